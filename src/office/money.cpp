@@ -1,0 +1,24 @@
+#include "office/money.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace qv::office {
+
+double round_places(double value, int places) {
+    const double factor = places == 1 ? 10 : places == 3 ? 1000 : 100;
+    const double whole = std::trunc(value * factor + std::copysign(0.5, value));
+    return whole == 0 || !std::isfinite(whole) ? 0.0 : whole / factor;
+}
+
+case_sums round_sums(const case_sums& sums, int places) {
+    using sum_list = std::array<le<double>, sizeof(case_sums) / sizeof(double)>;
+    auto list = std::bit_cast<sum_list>(sums);
+    for (le<double>& sum : list) {
+        sum = round_places(sum, places);
+    }
+    return std::bit_cast<case_sums>(list);
+}
+
+}  // namespace qv::office

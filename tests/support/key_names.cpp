@@ -1,0 +1,88 @@
+#include "support/key_names.h"
+
+#include <stdexcept>
+
+#include "platform/base/code_page.h"
+#include "platform/base/strings.h"
+
+namespace qv::testing {
+
+const std::vector<named_key>& named_keys() {
+    static const std::vector<named_key> KEYS = {
+        {"Enter", KEY_ENTER, "Enter"},
+        {"Esc", KEY_ESC, "Escape"},
+        {"Tab", KEY_TAB, "Tab"},
+        {"Shift-Tab", KEY_SHIFT_TAB, "BTab"},
+        {"Backspace", KEY_BACKSPACE, "BSpace"},
+        {"Ctrl-Backspace", KEY_CTRL_BACKSPACE, "C-h"},
+        {"Ctrl-C", KEY_CTRL_C, "C-c"},
+        {"Alt-P", KEY_ALT_P, "M-p"},
+        {"Less", '<', "<"},
+        {"Up", KEY_UP, "Up"},
+        {"Down", KEY_DOWN, "Down"},
+        {"Left", KEY_LEFT, "Left"},
+        {"Right", KEY_RIGHT, "Right"},
+        {"Home", KEY_HOME, "Home"},
+        {"End", KEY_END, "End"},
+        {"PgUp", KEY_PGUP, "PPage"},
+        {"PgDn", KEY_PGDN, "NPage"},
+        {"Ins", KEY_INS, "IC"},
+        {"Del", KEY_DEL, "DC"},
+        {"F1", KEY_F1, "F1"},
+        {"F2", KEY_F2, "F2"},
+        {"F3", KEY_F3, "F3"},
+        {"F4", KEY_F4, "F4"},
+        {"F5", KEY_F5, "F5"},
+        {"F6", KEY_F6, "F6"},
+        {"F7", KEY_F7, "F7"},
+        {"F8", KEY_F8, "F8"},
+        {"F9", KEY_F9, "F9"},
+        {"F10", KEY_F10, "F10"},
+        {"F11", KEY_F11, "F11"},
+        {"F12", KEY_F12, "F12"},
+        {"Shift-Up", KEY_SHIFT_UP, "S-Up"},
+        {"Shift-Down", KEY_SHIFT_DOWN, "S-Down"},
+        {"Shift-F8", KEY_SHIFT_F8, "S-F8"},
+        {"Shift-F9", KEY_SHIFT_F9, "S-F9"},
+        {"Ctrl-F1", KEY_CTRL_F1, "C-F1"},
+        {"Ctrl-F2", KEY_CTRL_F2, "C-F2"},
+        {"Ctrl-F5", KEY_CTRL_F5, "C-F5"},
+        {"Alt-F1", KEY_ALT_F1, "M-F1"},
+        {"Alt-F2", KEY_ALT_F2, "M-F2"},
+        {"Ctrl-Left", KEY_CTRL_LEFT, "C-Left"},
+        {"Ctrl-Right", KEY_CTRL_RIGHT, "C-Right"},
+        {"Ctrl-Home", KEY_CTRL_HOME, "C-Home"},
+        {"Ctrl-End", KEY_CTRL_END, "C-End"},
+        {"Ctrl-PgUp", KEY_CTRL_PGUP, "C-PPage"},
+        {"Ctrl-PgDn", KEY_CTRL_PGDN, "C-NPage"},
+    };
+    return KEYS;
+}
+
+const named_key& key_named(std::string_view name) {
+    for (const named_key& key : named_keys()) {
+        if (key.name == name) {
+            return key;
+        }
+    }
+    throw std::invalid_argument("no key is named " + std::string(name));
+}
+
+std::vector<keystroke> split_keystrokes(std::string_view keys) {
+    std::vector<keystroke> strokes;
+    while (!keys.empty()) {
+        std::size_t length = std::max<std::size_t>(utf8_length(keys[0]), 1);
+        if (keys[0] == '<') {
+            length = std::min(keys.find('>'), keys.size() - 1) + 1;
+            const std::vector<std::string_view> parts = split(keys.substr(1, length - 2), '*');
+            strokes.insert(strokes.end(), parts.size() > 1 ? leading_int(parts[1]) : 1,
+                           {std::string(parts[0]), true});
+        } else {
+            strokes.push_back({std::string(keys.substr(0, length)), false});
+        }
+        keys.remove_prefix(length);
+    }
+    return strokes;
+}
+
+}  // namespace qv::testing

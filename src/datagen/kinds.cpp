@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "datagen/font_file.h"
+#include "datagen/settings_files.h"
+
 namespace qv::datagen {
 namespace {
 
@@ -15,6 +18,9 @@ struct file_kind {
 };
 
 constexpr file_kind KINDS[] = {
+    {"colours", compile_colours},
+    {"font", compile_font},
+    {"printers", compile_printers},
     {"text", compile_text},
 };
 

@@ -1,5 +1,7 @@
 #include "platform/records/record_manager.h"
 
+#include <utility>
+
 #include "platform/files/file_system.h"
 #include "platform/records/record_cursor.h"
 #include "platform/records/record_schema.h"
@@ -45,7 +47,7 @@ btrv_status record_manager::open(position_block& block, std::string_view path, i
     if (mode != OPEN_NORMAL && mode != OPEN_READ_ONLY && mode != OPEN_EXCLUSIVE) {
         return BTRV_INVALID_OPERATION;
     }
-    cursors_.erase(block.handle);
+    cursors_.erase(std::exchange(block.handle, 0));
     std::shared_ptr<record_store> store;
     btrv_status status = connect(path, store);
     if (status == BTRV_OK) {

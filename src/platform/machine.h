@@ -13,6 +13,7 @@
 #include "platform/files/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/programs/child_programs.h"
+#include "platform/records/record_manager.h"
 #include "platform/screen/screen.h"
 
 namespace qv::platform {
@@ -47,6 +48,7 @@ public:
     const wall_clock& clock;
     const platform::installation& installation;
     child_programs children;
+    record_manager records{files};
 
 private:
     terminal& terminal_;

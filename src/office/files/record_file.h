@@ -5,7 +5,8 @@
 //         show_message(format("error opening %s - %d", ar.path().c_str(), ar.status()));
 //         return;
 //     }
-//     const btrv_status status = ar.for_each_in_run(AR_BY_CASE, old_key, [&](ar_transaction& line) {
+//     const btrv_status status = ar.for_each_in_run(AR_BY_CASE, old_key, [&](ar_transaction& line)
+//     {
 //         line.owner = new_key;
 //         return ar.btrv_update(line);
 //     });

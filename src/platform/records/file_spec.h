@@ -18,8 +18,8 @@ enum file_flag : std::uint16_t {
 enum key_flag : std::uint16_t {
     DUPLICATES = 0x0001,
     MODIFIABLE = 0x0002,
-    BINARY = 0x0004,    // an unsigned number, where no type is given
-    NULL_KEY = 0x0008,  // leaves a record out when all segments hold their null value
+    BINARY = 0x0004,     // an unsigned number, where no type is given
+    NULL_KEY = 0x0008,   // leaves a record out when all segments hold their null value
     SEGMENTED = 0x0010,  // another segment of the same key follows
     ALTERNATE_SEQUENCE = 0x0020,
     DESCENDING = 0x0040,

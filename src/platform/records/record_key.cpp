@@ -22,8 +22,8 @@ void invert(std::span<char> bytes) {
 
 // Takes the bytes high first. Negative numbers order backwards; -0.0 counts as 0.0.
 void order_float(std::span<char> bytes) {
-    const bool negative_zero =
-        bytes[0] == SIGN_BIT && std::ranges::all_of(bytes.subspan(1), [](char b) { return b == 0; });
+    const bool negative_zero = bytes[0] == SIGN_BIT &&
+                               std::ranges::all_of(bytes.subspan(1), [](char b) { return b == 0; });
     if ((bytes[0] & SIGN_BIT) != 0 && !negative_zero) {
         invert(bytes);
     } else {

@@ -114,8 +114,9 @@ TEST_F(record_file_test, a_short_buffer_is_filled_and_the_record_still_becomes_c
     case_record jane = here.insert(case_for("DOE, JANE"));
     btrv_file cases = files.open(FILE_CASES);
     text<4> start;
-    EXPECT_EQ(cases.btrv_get(GET_EQUAL, CASE_BY_NAME, key_for("doe, jane"), writable_bytes_of(start)),
-              BTRV_DATA_LENGTH);
+    EXPECT_EQ(
+        cases.btrv_get(GET_EQUAL, CASE_BY_NAME, key_for("doe, jane"), writable_bytes_of(start)),
+        BTRV_DATA_LENGTH);
     EXPECT_EQ(start.raw().substr(1), "DOE");
     EXPECT_EQ(from_bytes<case_key>(cases.key()), jane.key);
     EXPECT_EQ(cases.btrv_update(bytes_of(start)), BTRV_DATA_LENGTH);
@@ -145,7 +146,9 @@ TEST_F(record_file_test, a_lock_keeps_others_from_locking_and_writing_until_it_e
     };
     const std::function<btrv_status()> endings[] = {
         [&] { return lock(mine, roe.key); },
-        [&] { return lock(mine, key_for("NOBODY")) == BTRV_KEY_NOT_FOUND ? BTRV_OK : mine.status(); },
+        [&] {
+            return lock(mine, key_for("NOBODY")) == BTRV_KEY_NOT_FOUND ? BTRV_OK : mine.status();
+        },
         [&] { return mine.btrv_close(); },
         [&] { return btrv_reset(files.manager()); },
     };

@@ -22,6 +22,13 @@ struct help_block {
 static_assert(stored_layout<help_block> && sizeof(help_block) == 102 &&
               offsetof(help_block, answer) == 21);
 
+// A topic that lists codes, of which the user may pick one as the answer.
+constexpr bool is_pick_topic(int topic) {
+    return topic >= 200 && topic <= 299;
+}
+// What the viewer leaves in place of the topic when it has an answer.
+inline constexpr std::int16_t HELP_ANSWERED = 1;
+
 // For the folder editor `ted`.
 struct ted_block {
     le<std::uint16_t> folder;  // in: the folder's index; out: its new mark

@@ -21,8 +21,10 @@ protected:
         for (int code = 4010; code < 4310; code += 10) {
             codes += format("%d\tService %d\n", code, code);
         }
-        home.write("book.hlp", "@100 Names\nSurname first.\n\n@101 Nothing yet\n@1000 Keys\nAny keys\n"
-                   "@1002 List\nList keys\n@199 Long\n" + codes + "@200 Codes\n" + codes);
+        home.write("book.hlp",
+                   "@100 Names\nSurname first.\n\n@101 Nothing yet\n@1000 Keys\nAny keys\n"
+                   "@1002 List\nList keys\n@199 Long\n" +
+                       codes + "@200 Codes\n" + codes);
         station.install("helper", helper_main);
     }
 
@@ -46,7 +48,8 @@ protected:
 
 TEST_F(helper_test, shows_the_topic_or_else_the_keys_of_the_screen) {
     for (row = 1; row <= 20; ++row) {
-        ask(100, 2, shows("╡ Names ╞"), shows("Surname first."), shows("the active field"), "<Esc>");
+        ask(100, 2, shows("╡ Names ╞"), shows("Surname first."), shows("the active field"),
+            "<Esc>");
     }
     ask(101, 2, shows("List keys"), " ");
     EXPECT_EQ(ask(1, 3, shows("Any keys"), "<Enter>").topic, 0);
@@ -57,8 +60,12 @@ TEST_F(helper_test, shows_the_topic_or_else_the_keys_of_the_screen) {
 
 TEST_F(helper_test, a_pick_topic_answers_with_the_code_chosen) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"<Up><Enter>", "4010"},   {"<Down*2><Enter>", "4030"}, {"<End><Down><Enter>", "4300"},
-        {"425x<Enter>", "4250"},   {"424<Down>41<Enter>", "4100"}, {"<Down><Esc>", ""},
+        {"<Up><Enter>", "4010"},
+        {"<Down*2><Enter>", "4030"},
+        {"<End><Down><Enter>", "4300"},
+        {"425x<Enter>", "4250"},
+        {"424<Down>41<Enter>", "4100"},
+        {"<Down><Esc>", ""},
         {"<F3>", ""},
     };
     for (const auto& [keys, code] : cases) {
@@ -77,7 +84,8 @@ TEST_F(helper_test, the_shipped_topics_have_numbers_of_their_own_and_fit_the_win
             EXPECT_TRUE(numbers.insert(topic.number).second);
             for (const std::string& line : topic.lines) {
                 EXPECT_LE(line.size(), LONGEST_HELP_LINE) << line;
-                EXPECT_TRUE(!office::is_pick_topic(topic.number) || line.find('\t') != line.npos) << line;
+                EXPECT_TRUE(!office::is_pick_topic(topic.number) || line.find('\t') != line.npos)
+                    << line;
             }
         }
         EXPECT_TRUE(numbers.contains(FIRST_KEYS_TOPIC));

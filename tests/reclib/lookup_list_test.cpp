@@ -36,9 +36,16 @@ protected:
                 doctor_record card;
                 const auto editor = [&](edit_mode mode) {
                     card.name = text<30>::padded(new_name);
-                    return (mode == edit_mode::add ? file.btrv_insert(card) : file.btrv_update(card)) == BTRV_OK;
+                    return (mode == edit_mode::add ? file.btrv_insert(card)
+                                                   : file.btrv_update(card)) == BTRV_OK;
                 };
-                if (lookup_list(app, file, card, {DOCTOR_BY_NAME, as_bytes(start), AREA, "Certifier", {card.name, card.office.phone}, editor})) {
+                if (lookup_list(app, file, card,
+                                {DOCTOR_BY_NAME,
+                                 as_bytes(start),
+                                 AREA,
+                                 "Certifier",
+                                 {card.name, card.office.phone},
+                                 editor})) {
                     chosen = card.name.trimmed();
                 }
                 EXPECT_EQ(app.pc.screen.at({AREA.top, AREA.left - 1}).character, ' ');
@@ -53,7 +60,8 @@ protected:
             std::string letters;
             for (int row = AREA.top; row <= AREA.bottom; ++row) {
                 const std::string letter = screen.at({row, AREA.left}, 1);
-                letters += screen.colour_at({row, AREA.right}) == 0x17 ? "[" + letter + "]" : letter;
+                letters +=
+                    screen.colour_at({row, AREA.right}) == 0x17 ? "[" + letter + "]" : letter;
             }
             EXPECT_EQ(trim_right(letters), expected);
         };
@@ -104,9 +112,16 @@ TEST_F(lookup_list_test, cards_are_added_changed_and_deleted_in_place) {
 TEST_F(lookup_list_test, a_record_that_another_workstation_deletes_is_not_chosen) {
     add_doctors("ABCDE");
     const screen_check complains = shows("error finding position in \\qv\\docs - 82");
-    EXPECT_EQ(look_up("", [&] { delete_doctor('A'); }, "<F2>", complains, " <Del>", complains, " <Down><Enter>"), "B");
-    EXPECT_EQ(look_up("", [&] { delete_doctor('B'); }, "<Enter>", complains, " "), "");
-    EXPECT_EQ(look_up("D", [&] { delete_doctor('D'); }, "<Up>", complains, " "), "");
+    EXPECT_EQ(look_up(
+                  "", [&] { delete_doctor('A'); }, "<F2>", complains, " <Del>", complains,
+                  " <Down><Enter>"),
+              "B");
+    EXPECT_EQ(look_up(
+                  "", [&] { delete_doctor('B'); }, "<Enter>", complains, " "),
+              "");
+    EXPECT_EQ(look_up(
+                  "D", [&] { delete_doctor('D'); }, "<Up>", complains, " "),
+              "");
 }
 
 TEST_F(lookup_list_test, the_list_of_models_opens_without_other_cases_and_changes_none) {
@@ -121,7 +136,12 @@ TEST_F(lookup_list_test, the_list_of_models_opens_without_other_cases_and_change
         [](record_program& app) {
             ASSERT_TRUE(app.open_db());
             case_record& found = app.current_case;
-            EXPECT_FALSE(lookup_list(app, app.case_file, found, {CASE_BY_STATUS, STATUS_MODEL, AREA, "Model", {{found.key.name, 6}, found.death_date}}));
+            EXPECT_FALSE(lookup_list(app, app.case_file, found,
+                                     {CASE_BY_STATUS,
+                                      STATUS_MODEL,
+                                      AREA,
+                                      "Model",
+                                      {{found.key.name, 6}, found.death_date}}));
             EXPECT_TRUE(same_bytes(found, case_record{}));
         },
         shows("ARRANGEMENT lookup..."), shows("MODEL │12/25/95"), "<Ins><Del><F2>", lists("[M]"),

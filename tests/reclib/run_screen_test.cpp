@@ -23,7 +23,8 @@ protected:
     }
 
     static field_result note_call(run_screen_test& test, const field_visit& visit) {
-        test.calls += format("%d%c ", visit.field.table_index(), "ulf"[static_cast<int>(visit.way)]);
+        test.calls +=
+            format("%d%c ", visit.field.table_index(), "ulf"[static_cast<int>(visit.way)]);
         return visit.field.text() == "bad " ? field_result::stay : field_result::accept;
     }
 
@@ -205,7 +206,8 @@ TEST_F(run_screen_test, esc_fills_a_field_from_a_pick_topic_or_the_list_of_locat
     station.install("helper", [](platform::machine&, const platform::arguments& words) {
         auto shared = platform::parameter_block::open(words.at(0), words.at(1));
         help_block block = *shared->read<help_block>();
-        block.answer = text<81>(format("%d%d%dcut", block.row.value(), block.column.value(), block.function.value()));
+        block.answer = text<81>(
+            format("%d%d%dcut", block.row.value(), block.column.value(), block.function.value()));
         block.topic = HELP_ANSWERED;
         return shared->write(block);
     });

@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         home.write("sizes.scr", "1\n1\n");
         home.write("scrn1.scr", "");
-        home.write("scrn2.scr", "%s&X\r\nOne \r\nfirst\r\n%s&X\nTwo \n\n%s&X\nThree \n" + std::string(300, 'h'));
+        home.write("scrn2.scr",
+                   "%s&X\r\nOne \r\nfirst\r\n%s&X\nTwo \n\n%s&X\nThree \n" + std::string(300, 'h'));
     }
 
     field_table table() { return {{1, 1, lines[0]}, {2, 1, lines[1]}, {3, 1, lines[2]}}; }
@@ -34,11 +35,13 @@ TEST_F(screen_files_test, texts_come_from_the_file_and_excepted_fields_are_left_
         }
         EXPECT_EQ(app.current_screen, SCREEN_PAGE_1);
     });
-    EXPECT_THAT(split_words(station.screen().row(1) + station.screen().row(2) + station.screen().row(3)),
-                ElementsAre("One", "Three"));
+    EXPECT_THAT(
+        split_words(station.screen().row(1) + station.screen().row(2) + station.screen().row(3)),
+        ElementsAre("One", "Three"));
 }
 
-TEST_F(screen_files_test, a_short_file_is_reported_for_each_field_and_a_missing_one_ends_the_program) {
+TEST_F(screen_files_test,
+       a_short_file_is_reported_for_each_field_and_a_missing_one_ends_the_program) {
     bool went_on = false;
     EXPECT_EQ(run(
                   [&](record_program& app) {
@@ -55,7 +58,8 @@ TEST_F(screen_files_test, a_short_file_is_reported_for_each_field_and_a_missing_
 TEST_F(screen_files_test, a_program_does_not_start_without_its_files) {
     run(
         [&](record_program& app) {
-            EXPECT_FALSE(app.screens.init_screens({SCREEN_AR_PAGE, SCREEN_PAGE_1, SCREEN_AR_NOTES}));
+            EXPECT_FALSE(
+                app.screens.init_screens({SCREEN_AR_PAGE, SCREEN_PAGE_1, SCREEN_AR_NOTES}));
             home.remove("scrn1.scr");
             EXPECT_FALSE(app.screens.init_screens());
             home.remove("sizes.scr");
@@ -78,11 +82,11 @@ TEST(shipped_screen_check, finds_each_disagreement_between_texts_and_table) {
         {4, 75, name,        no_check, 0, "%s&X",   "e"},
         // clang-format on
     };
-    EXPECT_THAT(faults_of(fields, INSIDE_THE_FRAME),
-                ElementsAre("field 2 'b': runs into field 0",
-                            "field 3 'c': 3 positions for a width of 4",
-                            "field 4 'd': the format letter does not fit the member",
-                            "field 5 'e': runs out of its area"));
+    EXPECT_THAT(
+        faults_of(fields, INSIDE_THE_FRAME),
+        ElementsAre("field 2 'b': runs into field 0", "field 3 'c': 3 positions for a width of 4",
+                    "field 4 'd': the format letter does not fit the member",
+                    "field 5 'e': runs out of its area"));
 }
 
 }  // namespace

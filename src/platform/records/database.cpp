@@ -20,6 +20,13 @@ int wait_for_other_workstation(void* /*context*/, int attempts) {
     return attempts < MOST_ATTEMPTS;
 }
 
+// After a failed commit only the file itself still knows the reason, such as a used-up quota.
+int last_file_error(sqlite3* connection) {
+    int host_error = 0;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &host_error);
+    return host_error != 0 ? host_error : sqlite3_system_errno(connection);
+}
+
 btrv_status status_for_host_error(int host_error) {
     switch (host_error) {
         case ENOSPC:
@@ -82,8 +89,8 @@ btrv_status database::status_for(int result) const {
         case SQLITE_CORRUPT: return BTRV_FILE_DAMAGED;
         case SQLITE_ERROR:  // a database without our tables
         case SQLITE_NOTADB: return BTRV_NOT_A_RECORD_FILE;
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR: return status_for_host_error(sqlite3_system_errno(connection_.get()));
+        case SQLITE_CANTOPEN: return status_for_host_error(sqlite3_system_errno(connection_.get()));
+        case SQLITE_IOERR: return status_for_host_error(last_file_error(connection_.get()));
         default: return BTRV_IO_ERROR;
     }
 }

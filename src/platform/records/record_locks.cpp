@@ -33,12 +33,12 @@ std::optional<file> open_lock_file(const std::filesystem::path& record_file) {
 
 }  // namespace
 
-record_locks::record_locks(const std::filesystem::path& record_file)
-    : file_(open_lock_file(record_file)) {}
-
 btrv_status record_locks::enter(bool exclusive) {
     if (users_ > 0 && (exclusive || exclusive_)) {
         return BTRV_FILE_LOCKED;
+    }
+    if (users_ == 0 && !file_) {
+        file_ = open_lock_file(record_file_);
     }
     if (users_ == 0 && (file_ || exclusive)) {
         const btrv_status status = set(exclusive ? F_WRLCK : F_RDLCK, WHOLE_FILE, BTRV_FILE_LOCKED);

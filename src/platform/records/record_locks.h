@@ -13,7 +13,8 @@ namespace qv::platform {
 
 class record_locks {
 public:
-    explicit record_locks(const std::filesystem::path& record_file);
+    explicit record_locks(std::filesystem::path record_file)
+        : record_file_(std::move(record_file)) {}
 
     // Every enter() that succeeds is matched by a leave().
     btrv_status enter(bool exclusive);
@@ -29,7 +30,8 @@ public:
 private:
     btrv_status set(short type, record_position byte, btrv_status when_held) const;
 
-    std::optional<file> file_;  // none on a disk that can only be read
+    std::filesystem::path record_file_;
+    std::optional<file> file_;  // none while it cannot be made, as on a disk that is only read
     int users_ = 0;
     bool exclusive_ = false;
     record_position locked_ = NO_POSITION;

@@ -53,7 +53,6 @@ btrv_status record_store::connect() {
         keys_.emplace_back(spec_, key);
     }
     prepare_statements();
-    locks_.emplace(path_);
     return BTRV_OK;
 }
 
@@ -142,7 +141,7 @@ btrv_status record_store::take_row(const query& row, bool lock, stored_record& f
     if (!has_valid_length(data)) {
         return BTRV_FILE_DAMAGED;
     }
-    if (const btrv_status status = lock ? locks_->lock(position) : BTRV_OK; status != BTRV_OK) {
+    if (const btrv_status status = lock ? locks_.lock(position) : BTRV_OK; status != BTRV_OK) {
         return status;
     }
     found.position = position;
@@ -245,7 +244,7 @@ btrv_status record_store::assign_number(std::string& data, counters& values) con
 }
 
 btrv_status record_store::check_unchanged(const stored_record& as_read) {
-    if (const btrv_status status = locks_->check_free(as_read.position); status != BTRV_OK) {
+    if (const btrv_status status = locks_.check_free(as_read.position); status != BTRV_OK) {
         return status;
     }
     query row(database_, select_at_);

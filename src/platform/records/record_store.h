@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,7 @@ public:
     bool is_still_valid();
 
     const std::vector<record_key>& keys() const { return keys_; }
-    record_locks& locks() { return *locks_; }
+    record_locks& locks() { return locks_; }
     // The file's description with its present record count.
     btrv_status describe(file_spec& spec);
 
@@ -80,7 +79,7 @@ private:
     std::string description_;
     file_spec spec_;
     std::vector<record_key> keys_;
-    std::optional<record_locks> locks_;
+    record_locks locks_{path_};
 
     database database_;
     // EXCLUSIVE, so that nobody reads and locks a record between our check and our commit.

@@ -1,0 +1,1 @@
+exec QVNAMES "$@"  # preneed contracts are kept with their cases

@@ -2,18 +2,11 @@
 
 #include <cstdlib>
 
+#include "office/settings.h"
+
 namespace qv::reclib {
-namespace {
 
 using namespace office;
-
-btrv_status get_location(record_file<location_record>& file, int number,
-                         location_record& location) {
-    const le<std::int16_t> key(static_cast<std::int16_t>(number));
-    return file.btrv_get(GET_EQUAL, INFO_BY_LOCATION, key, location);
-}
-
-}  // namespace
 
 record_program::record_program(platform::machine& machine, access_rights rights)
     : console(machine),
@@ -48,63 +41,46 @@ void record_program::close_db() {
     static_cast<void>(btrv_reset(files.manager()));
 }
 
-bool record_program::read_station_file() {
-    const std::string path = files.directories().station_path();
-    const auto station = pc.files.open(path, platform::file_mode::read);
-    if (!station) {
-        show_message(format("Error opening %s - %d", path.c_str(), station.error()));
-        return false;
-    }
-    const platform::dos_error error = station->read_at(0, writable_bytes_of(info));
-    if (error != platform::DOS_OK) {
-        show_message(format("Error reading %s - %d\n", path.c_str(), error));
-    }
-    return error == platform::DOS_OK;
-}
-
 bool record_program::read_info() {
     loaded_location_.reset();
-    if (!read_station_file()) {
-        return false;
+    const std::optional<settings_failure> failure = read_info_area(pc.files, files, info);
+    if (!failure) {
+        return true;
     }
-    record_file<location_record> file = files.open<location_record>();
-    if (!file.is_open()) {
-        show_file_error("Error opening", file);
-        return false;
+    const char* const path = failure->path.c_str();
+    if (failure->step == settings_step::open) {
+        show_message(format("Error opening %s - %d", path, failure->code));
+    } else if (failure->step == settings_step::close) {
+        show_message(format("Error closing %s - %d", path, failure->code));
+    } else if (failure->in_record_file) {
+        show_message(
+            format("Error reading %s - %d, please run INFO and try again", path, failure->code));
+    } else {
+        show_message(format("Error reading %s - %d", path, failure->code));
     }
-    const bool found = get_location(file, 0, info.location) == BTRV_OK;
-    if (!found) {
-        show_message(format("Error reading %s - %d, please run INFO and try again",
-                            file.path().c_str(), file.status()));
-    }
-    if (file.btrv_close() != BTRV_OK) {
-        show_file_error("Error closing", file);
-        return false;
-    }
-    return found;
+    return false;
 }
 
 bool record_program::load_location(int number) {
-    if (loaded_location_ == std::abs(number)) {
+    const int wanted = std::abs(number);
+    if (loaded_location_ == wanted) {
         return true;
     }
-    record_file<location_record> file = files.open<location_record>();
-    const char* const path = file.path().c_str();
-    if (!file.is_open()) {
-        show_message(format("Error opening [INFODB]:%s - %d", path, file.status()));
-        return false;
+    loaded_location_.reset();
+    const std::optional<settings_failure> failure = read_location(files, wanted, info.location);
+    if (!failure) {
+        loaded_location_ = wanted;
+        return true;
     }
-    const bool found = get_location(file, std::abs(number), info.location) == BTRV_OK;
-    if (found) {
-        loaded_location_ = std::abs(number);
+    const char* const path = failure->path.c_str();
+    if (failure->step == settings_step::open) {
+        show_message(format("Error opening [INFODB]:%s - %d", path, failure->code));
+    } else if (failure->step == settings_step::close) {
+        show_message(format("Error closing %s - %d", path, failure->code));
     } else if (number >= 0) {
-        show_message(format("No location %d found in %s - %d", number + 1, path, file.status()));
+        show_message(format("No location %d found in %s - %d", number + 1, path, failure->code));
     }
-    if (file.btrv_close() != BTRV_OK) {
-        show_file_error("Error closing", file);
-        return false;
-    }
-    return found;
+    return false;
 }
 
 bool record_program::open_side_file(btrv_file& file) {

@@ -29,7 +29,7 @@ class record_program : public console {
 public:
     explicit record_program(platform::machine& machine, office::access_rights rights = {});
 
-    // Those of these that return false have told the user why.
+    // A member that returns false has told the user why.
 
     // Opens the two case files, which stay open. Every other file is opened for one use.
     [[nodiscard]] bool open_db(btrv_open_mode mode = OPEN_NORMAL);
@@ -74,8 +74,6 @@ public:
     screen_hooks hooks;
 
 private:
-    bool read_station_file();
-
     std::optional<int> loaded_location_;
 };
 

@@ -1,7 +1,6 @@
 #include "reclib/entry/screen_files.h"
 
-#include <array>
-
+#include "office/screen_files.h"
 #include "platform/program.h"
 
 namespace qv::reclib {
@@ -9,13 +8,7 @@ namespace {
 
 using platform::file_mode;
 
-constexpr std::array<std::string_view, SCREEN_COUNT> SCREEN_FILE_NAMES = {
-    "scrn1.scr",    "scrn2.scr",    "scrn3.scr",    "scrn4.scr",    "group.scr",
-    "arscr1.scr",   "arscr2.scr",   "pnscrn.scr",   "pnfnc1.scr",   "pnfnc2.scr",
-    "vetmain.scr",  "vetadtl.scr",  "nosology.scr", "burial.scr",   "survivor.scr",
-    "cemetery.scr", "hospital.scr", "doctor.scr",   "director.scr", "clergy.scr",
-    "arpage.scr",   "finance.scr",  "twclient.scr", "pnpage.scr",   "vendor.scr",
-};
+static_assert(office::SCREEN_FILES.size() == SCREEN_COUNT);
 
 constexpr std::size_t LINES_PER_FIELD = 3;
 constexpr std::size_t LONGEST_LINE = 98;
@@ -27,7 +20,7 @@ std::string name_of(screen_id screen) {
 }  // namespace
 
 std::string_view screen_file_name(screen_id screen) {
-    return SCREEN_FILE_NAMES.at(screen);
+    return office::SCREEN_FILES.at(screen);
 }
 
 bool screen_files::init_screens() {

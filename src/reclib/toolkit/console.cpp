@@ -1,6 +1,7 @@
 #include "reclib/toolkit/console.h"
 
 #include "office/dates.h"
+#include "office/help.h"
 
 namespace qv::reclib {
 namespace {
@@ -54,10 +55,7 @@ key_code console::translate(key_code key, int field) {
 }
 
 void console::call_help() {
-    help.answer = {};
-    const std::int16_t topic = help.topic;
-    const platform::child_result result = pc.children.run_with_block("helper", help);
-    help.topic = topic;
+    const platform::child_result result = office::run_help(pc.children, help);
     if (!result.started()) {
         const platform::saved_cursor cursor(pc.screen);
         print_row(MESSAGE_ROW, format("Error returned from HELP subsystem - %d, %d", result.error,

@@ -112,6 +112,19 @@ TEST_F(run_screen_test, starts_in_the_first_empty_field_and_only_a_loaded_case_b
     enter(in_field(3), "<F3>");
 }
 
+TEST_F(run_screen_test, a_procedure_learns_the_number_of_its_field_among_those_enabled) {
+    fields[1].row = SUPPRESSED;
+    std::vector<int> numbers;
+    for (field_def& field : fields) {
+        field.procedure = [&](const field_visit& visit) {
+            numbers.push_back(visit.slots.number_of(visit.field));
+            return field_result::accept;
+        };
+    }
+    enter("<Enter*2><Up>", "<F3>");
+    EXPECT_THAT(numbers, ::testing::ElementsAre(0, 1, 2));
+}
+
 TEST_F(run_screen_test, of_the_keys_that_end_it_only_the_saving_ones_keep_what_was_typed) {
     const struct {
         std::string key;

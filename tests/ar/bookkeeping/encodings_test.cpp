@@ -6,23 +6,12 @@
 #include <limits>
 #include <string>
 
+#include "ar/bookkeeping/books.h"
+#include "ar/bookkeeping/sample_account.h"
 #include "platform/base/strings.h"
 
 namespace qv::bookkeeping {
 namespace {
-
-std::string hex(const_byte_span bytes) {
-    std::string text;
-    for (const std::byte byte : bytes) {
-        text += format("%s%02X", text.empty() ? "" : " ", std::to_integer<unsigned>(byte));
-    }
-    return text;
-}
-
-office::packed_date date(int month, int day, int year) {
-    return {static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-            static_cast<std::uint16_t>(year)};
-}
 
 TEST(bk_decimal, encodes_amounts_as_the_bookkeeping_program_reads_them) {
     const struct {

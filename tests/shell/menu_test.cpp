@@ -92,6 +92,24 @@ TEST_F(menu_test, under_qvsafe_only_level_one_gets_out) {
               EXIT_TERMINAL_LOST);
 }
 
+TEST_F(menu_test, the_stock_needed_flag_is_read_again_when_a_program_returns) {
+    const auto set_flag = [&](char value) {
+        std::string config = office.read("qvcfg");
+        config.at(116) = value;
+        office.write("qvcfg", config);
+    };
+    station.install("QVINV", [&](platform::machine&, const platform::arguments&) {
+        set_flag(1);
+        return 0;
+    });
+    station.install("QVNAMES", [&](platform::machine&, const platform::arguments&) {
+        set_flag(0);
+        return 0;
+    });
+    run_menu("OWNER<Enter>", lacks("*Stock Needed*"), "I", shows("*Stock Needed*"), "A",
+             lacks("*Stock Needed*"), "<F3>");
+}
+
 TEST_F(menu_test, without_a_first_password_nobody_is_asked) {
     office.change_location(
         [](office::location_record& location) { location.passwords[0] = text<8>::padded(""); });

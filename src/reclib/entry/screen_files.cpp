@@ -70,6 +70,9 @@ void screen_files::read_texts(screen_id screen) {
     auto contents = ui_.pc.files.read_file(screen_file_name(screen));
     if (!contents) {
         show_open_error(screen, contents.error());
+        if (quit_program) {
+            quit_program();
+        }
         throw platform::program_exit{0};
     }
     texts_ = std::move(*contents);

@@ -27,9 +27,21 @@ public:
         messages.emplace_back(message);
         return quit_messages;
     }
+    bool ask_about_line(std::string_view titles, std::string_view line,
+                        std::string_view question) override {
+        rows.push_back(std::string(titles) + "|" + std::string(line) + "|" + std::string(question));
+        return give_away;
+    }
+    void show_line(std::string_view titles, std::string_view line,
+                   std::string_view statement) override {
+        rows.push_back(std::string(titles) + "|" + std::string(line) + "|" +
+                       std::string(statement));
+    }
 
     std::vector<std::string> messages;
-    bool quit_messages = false;
+    std::vector<std::string> rows;  // titles|line|question or statement
+    bool quit_messages = false;     // F3 on every message
+    bool give_away = true;
 };
 
 class books {

@@ -22,6 +22,16 @@ TEST_F(toolkit_test, draws_the_frame_a_window_and_a_clock_that_keeps_time) {
         "<Wait 121>", row_shows(0, "10:32a"), cursor_at({3, 6}), " ");
 }
 
+TEST_F(toolkit_test, a_module_tells_its_version_beside_the_suites) {
+    run(
+        [](record_program& app) {
+            app.draw_frame("Export", "07.00");
+            app.show_module_version("6.1");
+            app.get_key();
+        },
+        row_shows(0, " QV 07.00 Mod Vers 6.1   "), " ");
+}
+
 TEST_F(toolkit_test, colours_follow_the_terminal_unless_qvterm_says_otherwise) {
     const auto bar = [&] {
         platform::attribute colour = 0;

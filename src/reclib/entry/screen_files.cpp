@@ -76,6 +76,11 @@ void screen_files::read_texts(screen_id screen) {
     loaded_ = screen;
 }
 
+void screen_files::unload_screen() {
+    texts_.clear();
+    loaded_ = NO_SCREEN;
+}
+
 field_table screen_files::load_screen(screen_id screen, field_table fields) {
     read_texts(screen);
     const std::vector<std::string_view> lines = split_lines(texts_);

@@ -28,6 +28,8 @@ public:
     // The table with its texts and without the excepted fields. A file that cannot be read ends
     // the program.
     field_table load_screen(screen_id screen, field_table fields);
+    // Lets the next load_screen() read its file again, as changed since.
+    void unload_screen();
 
 private:
     bool read_exceptions(screen_id first_screen);

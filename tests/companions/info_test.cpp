@@ -62,7 +62,9 @@ TEST(setting_rules, take_only_what_the_programs_can_use) {
     location_record location{};
     location.statement_form = 20;
     location.company_id = text<3>("AB");
-    EXPECT_THAT(location_fault(location).value_or(""), HasSubstr("bookkeeping method 0"));
+    EXPECT_THAT(location_fault(location)->message, HasSubstr("bookkeeping method 0"));
+    EXPECT_EQ(location_fault(location)->member.data(),
+              bytes_of(location.bookkeeping_method).data());
     location.bookkeeping_method = 201;
     EXPECT_EQ(location_fault(location), std::nullopt);
 }
@@ -79,7 +81,7 @@ TEST_F(info_test, the_firm_name_comes_first_and_f1_saves_the_location) {
 TEST_F(info_test, a_value_that_the_programs_cannot_use_is_not_saved) {
     office.change_location([](location_record& location) { location.statement_form = 30; });
     run_info("Hollis<F1>", shows("Location 0: the statement form must be 10, 20, 40, 50 or 55."),
-             " ", "<F3>y");
+             " ", cursor_at({14, 24}), "<F3>y");
     EXPECT_EQ(first_location().firm_name.view(), "");
     // In the field itself the value is refused at once.
     run_info("<Down*15><Home>45<Enter>", "<Home>40<Enter><F1><F3>");

@@ -15,6 +15,8 @@ namespace qv::reclib {
 struct list_column {
     template <std::size_t N>
     list_column(const text<N>& field, int shown = N) : member(bytes_of(field)), width(shown) {}
+    // A one-letter code, such as a case's status.
+    list_column(const char& field) : member(bytes_of(field)), width(1) {}
     list_column(const office::packed_date& field)
         : member(bytes_of(field)), width(8), is_date(true) {}
 

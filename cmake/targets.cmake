@@ -6,10 +6,16 @@ set(QV_DATA_DIR share/quarrow)
 
 add_custom_target(programs)
 
-# qv_library(<name> <dependency>...): every source below the current folder but the main.cpp files.
+# qv_library(<name> <dependency>...): every source below the current folder but the main.cpp files
+# and those of sub-folders that are libraries of their own (they have a CMakeLists.txt).
 function(qv_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS own_lists)
+        cmake_path(GET list PARENT_PATH folder)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})

@@ -35,9 +35,12 @@ protected:
             [&](record_program& app) {
                 app.case_loaded = case_loaded;
                 app.hooks = hooks;
+                app.current_screen = screen;
+                app.current_case = arranged;
                 app.set_help(NO_TOPIC, HELP_CASE_PAGE);
                 ending = run_screen(app, fields, options);
                 help = app.help;
+                arranged = app.current_case;
             },
             steps...);
         return ending;
@@ -55,6 +58,8 @@ protected:
     screen_options options;
     screen_hooks hooks;
     bool case_loaded = true;
+    screen_id screen = SCREEN_PAGE_1;
+    case_record arranged;
     std::string calls;
     help_block help;
 };
@@ -107,6 +112,19 @@ TEST_F(run_screen_test, starts_in_the_first_empty_field_and_only_a_loaded_case_b
     enter(in_field(3), "<F3>");
 }
 
+TEST_F(run_screen_test, a_procedure_learns_the_number_of_its_field_among_those_enabled) {
+    fields[1].row = SUPPRESSED;
+    std::vector<int> numbers;
+    for (field_def& field : fields) {
+        field.procedure = [&](const field_visit& visit) {
+            numbers.push_back(visit.slots.number_of(visit.field));
+            return field_result::accept;
+        };
+    }
+    enter("<Enter*2><Up>", "<F3>");
+    EXPECT_THAT(numbers, ::testing::ElementsAre(0, 1, 2));
+}
+
 TEST_F(run_screen_test, of_the_keys_that_end_it_only_the_saving_ones_keep_what_was_typed) {
     const struct {
         std::string key;
@@ -133,6 +151,63 @@ TEST_F(run_screen_test, of_the_keys_that_end_it_only_the_saving_ones_keep_what_w
         EXPECT_EQ(help.function, one.function);
         EXPECT_EQ(help.topic, one.function == HELP_CASE_PAGE ? 100 : NO_TOPIC);
     }
+}
+
+TEST_F(run_screen_test, alt_p_marks_a_case_on_its_first_page_as_arranged_in_advance) {
+    const auto marked = [](const std::string& mark, const std::string& date) -> screen_check {
+        return [=](const screen_text& shown) {
+            EXPECT_EQ(shown.at({1, 78}, 1), mark);
+            EXPECT_EQ(shown.at({2, 61}, 18), date);
+        };
+    };
+    arranged.death_date = {25, 12, 1995};
+    enter("<Down><Alt-P>", marked("*", "P/N Date: 12/25/95"), in_field(1), "<Alt-P>",
+          marked(" ", std::string(18, ' ')), "<Alt-P>", "<F3>");
+    EXPECT_EQ(arranged.preneed_flag, 1);
+    EXPECT_EQ(arranged.preneed_date, arranged.death_date);
+
+    enter("<Alt-P>", lacks("P/N"), in_field(0), "<F3>");
+    EXPECT_EQ(arranged.preneed_flag, 0);
+    EXPECT_TRUE(arranged.preneed_date.is_zero());
+
+    screen = SCREEN_PAGE_2;
+    enter("<Alt-P>", lacks("P/N"), "<F3>");
+    EXPECT_EQ(arranged.preneed_flag, 0);
+}
+
+TEST_F(run_screen_test, f2_in_the_name_of_a_case_keeps_the_name_and_asks_for_a_find) {
+    for (const auto& [screen, key, ending, stored] :
+         {std::tuple{SCREEN_PAGE_1, "<F2>", KEY_FIND_NAME, "DOE"},
+          {SCREEN_PAGE_1, "<Ctrl-F2>", KEY_FIND_NAME, "DOE"},
+          {SCREEN_PAGE_2, "<F2>", KEY_F2, ""}}) {
+        SCOPED_TRACE(key);
+        run(
+            [&](record_program& app) {
+                app.current_screen = screen;
+                const field_table page = {
+                    {1, 1, lines[0]}, {2, 1, app.current_case.key.name, no_check, 0, "%s&!", ""}};
+                EXPECT_EQ(run_screen(app, page), ending);
+                EXPECT_EQ(app.current_case.key.name.trimmed(), stored);
+                EXPECT_EQ(app.help.function, HELP_FIND);
+            },
+            "<Down>doe", key);
+    }
+}
+
+TEST_F(run_screen_test, the_account_page_starts_in_its_list_and_has_no_lookups_or_models) {
+    std::array<text<4>, 13> more;
+    fields.clear();
+    for (int number = 0; number < std::ssize(more); ++number) {
+        fields.push_back({number + 1, 1, more[number], no_check, 100 + number, "%s&X",
+                          format("%d: ", number), format("about %d", number)});
+    }
+    screen = SCREEN_AR_PAGE;
+    EXPECT_EQ(enter(in_field(11), "<F2><Ctrl-F2><F8><Shift-F8>", in_field(11), "<Up>", in_field(10),
+                    "<F7>"),
+              KEY_F7);
+    EXPECT_EQ(help.function, HELP_PAGE_MENU);
+    screen = SCREEN_PAGE_1;
+    EXPECT_EQ(enter(in_field(0), "<F8>"), KEY_F8);
 }
 
 TEST_F(run_screen_test, a_field_is_bright_and_dotted_only_while_the_cursor_is_in_it) {

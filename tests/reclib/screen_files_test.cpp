@@ -40,18 +40,39 @@ TEST_F(screen_files_test, texts_come_from_the_file_and_excepted_fields_are_left_
         ElementsAre("One", "Three"));
 }
 
+TEST_F(screen_files_test, a_screen_is_read_again_only_once_another_or_none_was_loaded) {
+    const auto first_label = [](screen_files& files, screen_id screen, field_table fields) {
+        return files.load_screen(screen, std::move(fields)).at(0).label;
+    };
+    run(
+        [&](record_program& app) {
+            ASSERT_TRUE(app.screens.init_screens());
+            EXPECT_EQ(first_label(app.screens, SCREEN_PAGE_2, table()), "One ");
+            home.write("scrn2.scr", "%s&X\nUno \n\n%s&X\nDos \n\n%s&X\nTres \n\n");
+            EXPECT_EQ(first_label(app.screens, SCREEN_PAGE_2, table()), "One ");
+            app.screens.unload_screen();
+            EXPECT_EQ(first_label(app.screens, SCREEN_PAGE_2, table()), "Uno ");
+            home.write("scrn2.scr", "");
+            home.write("group.scr", "%s&X\nName \n\n");
+            EXPECT_EQ(first_label(app.screens, SCREEN_GROUP, {{1, 1, lines[0]}}), "Name ");
+            EXPECT_EQ(first_label(app.screens, SCREEN_PAGE_2, {{1, 1, lines[0]}}), "");
+        },
+        shows("error reading scrn2.scr"), "<F3>");
+}
+
 TEST_F(screen_files_test,
        a_short_file_is_reported_for_each_field_and_a_missing_one_ends_the_program) {
     bool went_on = false;
     EXPECT_EQ(run(
                   [&](record_program& app) {
+                      app.screens.quit_program = [] { throw platform::program_exit{1}; };
                       loaded_screen(app, SCREEN_PAGE_1, table()).run();
                       app.screens.load_screen(SCREEN_GROUP, table());
                       went_on = true;
                   },
                   shows("error reading scrn1.scr - '' errno=38, #0"), " ", shows("#1"), "<F3>",
                   "x<Backspace><Enter*3>", shows("error opening screen file group.scr - 2"), " "),
-              0);
+              1);
     EXPECT_FALSE(went_on);
 }
 

@@ -72,16 +72,24 @@ void expect_sound_fields(const field_table& fields, const platform::box& area) {
 
 void expect_sound_screen(screen_id screen, field_table fields, int count,
                          const platform::box& area) {
+    expect_sound_screen(
+        screen, count, [&](platform::machine&, const table_check& check) { check(fields); }, area);
+}
+
+void expect_sound_screen(screen_id screen, int count, const table_builder& build,
+                         const platform::box& area) {
     SCOPED_TRACE(std::string(screen_file_name(screen)));
     const temporary_home home;
     install_shipped_data(home);
-    ASSERT_EQ(std::ssize(fields), count);
-    ASSERT_EQ(split_lines(home.read(screen_file_name(screen))).size(), 3 * fields.size());
     workstation(home).run([&](platform::machine& pc) {
-        console ui(pc);
-        screen_files files(ui);
-        ASSERT_TRUE(files.init_screens({screen}));
-        expect_sound_fields(files.load_screen(screen, fields), area);
+        build(pc, [&](field_table fields) {
+            ASSERT_EQ(std::ssize(fields), count);
+            ASSERT_EQ(split_lines(home.read(screen_file_name(screen))).size(), 3 * fields.size());
+            console ui(pc);
+            screen_files files(ui);
+            ASSERT_TRUE(files.init_screens({screen}));
+            expect_sound_fields(files.load_screen(screen, std::move(fields)), area);
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 // fits on the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ void expect_sound_fields(const reclib::field_table& fields,
 
 // For a table of `count` fields whose texts are in the screen file that an installation ships.
 void expect_sound_screen(reclib::screen_id screen, reclib::field_table fields, int count,
+                         const platform::box& area = INSIDE_THE_FRAME);
+
+// Makes a screen's table as its program does, on the machine given, and hands it to the check
+// while the records that it edits live.
+using table_check = std::function<void(reclib::field_table)>;
+using table_builder = std::function<void(platform::machine&, const table_check&)>;
+
+// The same for a table that a program builds.
+void expect_sound_screen(reclib::screen_id screen, int count, const table_builder& build,
                          const platform::box& area = INSIDE_THE_FRAME);
 
 }  // namespace qv::testing

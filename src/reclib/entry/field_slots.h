@@ -15,6 +15,8 @@ public:
 
     int size() const { return static_cast<int>(slots_.size()); }
     field_slot& operator[](int number) { return slots_.at(number); }
+    // The number of one of them: while the cursor is in it, the current field.
+    int number_of(const field_slot& slot) const { return static_cast<int>(&slot - slots_.data()); }
 
     // The field that edits a member; null when there is none or it is suppressed.
     template <stored_layout Member>

@@ -6,6 +6,14 @@
 namespace qv::reclib {
 namespace {
 
+// The field of the A/R page in which its list of transactions runs.
+constexpr int AR_LIST_FIELD = 11;
+
+constexpr platform::position PRENEED_MARK_PLACE = {1, 78};
+constexpr platform::position PRENEED_LABEL_PLACE = {2, 61};
+constexpr platform::position PRENEED_DATE_PLACE = {2, 71};
+constexpr int PRENEED_LINE_LENGTH = 18;
+
 std::optional<help_function> help_function_of(key_code key) {
     switch (key) {
         case KEY_F1:
@@ -57,6 +65,8 @@ private:
     void take_facility();
     void take_help_answer();
     void interrupt(const std::function<void()>& window);
+    void toggle_preneed();
+    bool is_ignored(key_code key) const;
 
     record_program& app_;
     const screen_options& options_;
@@ -73,6 +83,10 @@ key_code entry::run() {
     start();
     while (!ending_key_) {
         const key_code typed = next_key();
+        if (is_ignored(typed)) {
+            stay();
+            continue;
+        }
         if (const std::optional<help_function> function = help_function_of(typed)) {
             app_.set_help(NO_TOPIC, *function);
         }
@@ -91,6 +105,10 @@ void entry::start() {
 }
 
 int entry::first_field() {
+    if (app_.current_screen == SCREEN_AR_PAGE && !options_.first_field &&
+        slots_.size() > AR_LIST_FIELD) {
+        return AR_LIST_FIELD;
+    }
     for (int number = 0; number < slots_.size(); ++number) {
         const field_slot& slot = slots_[number];
         if (options_.first_field ? slot.table_index() == *options_.first_field
@@ -135,6 +153,7 @@ void entry::act_on(key_code key) {
         case KEY_HELP_DONE: return take_help_answer();
         case KEY_F12:
         case KEY_ALT_F2: return interrupt(app_.hooks.todo_screen);
+        case KEY_ALT_P: return app_.current_screen == SCREEN_PAGE_1 ? toggle_preneed() : edit(key);
         case KEY_F9:
             if (options_.ar_notes_window) {
                 return interrupt(options_.ar_notes_window);
@@ -269,7 +288,11 @@ void entry::skip_filled_fields() {
 }
 
 void entry::look_up(key_code key) {
-    if (field().mask().fill != FILL_LOOKUP) {
+    const bool is_name_of_case =
+        app_.current_screen == SCREEN_PAGE_1 && field().edits(app_.current_case.key.name);
+    if (is_name_of_case) {
+        act_on(KEY_FIND_NAME);
+    } else if (field().mask().fill != FILL_LOOKUP) {
         ending_key_ = key;
     } else if (passes_check(direction::lookup)) {
         leave_forwards(KEY_DOWN);
@@ -321,6 +344,24 @@ void entry::interrupt(const std::function<void()>& window) {
     stay();
 }
 
+// A case arranged in advance keeps its preneed date from the date of death.
+void entry::toggle_preneed() {
+    office::case_record& arranged = app_.current_case;
+    arranged.preneed_flag = arranged.preneed_flag == 0 ? 1 : 0;
+    arranged.preneed_date =
+        arranged.preneed_flag != 0 ? arranged.death_date : office::packed_date{};
+    show_preneed_mark(app_, arranged);
+    slots_.show(arranged.preneed_date, arranged.preneed_flag);
+    stay();
+}
+
+// The A/R page has no lookups and no models.
+bool entry::is_ignored(key_code key) const {
+    const bool is_page_key =
+        key == KEY_F2 || key == KEY_CTRL_F2 || key == KEY_F8 || key == KEY_SHIFT_F8;
+    return is_page_key && app_.current_screen == SCREEN_AR_PAGE;
+}
+
 }  // namespace
 
 key_code run_screen(record_program& app, const field_table& fields, const screen_options& options) {
@@ -329,6 +370,19 @@ key_code run_screen(record_program& app, const field_table& fields, const screen
 
 void show_fields(console& ui, const field_table& fields) {
     field_slots(ui, fields).load_all();
+}
+
+void show_preneed_mark(console& ui, const office::case_record& arranged) {
+    if (arranged.preneed_flag != 0) {
+        ui.print_at(PRENEED_MARK_PLACE.row, PRENEED_MARK_PLACE.column, "*", ATTR_BRIGHT);
+        ui.print_at(PRENEED_LABEL_PLACE.row, PRENEED_LABEL_PLACE.column, "P/N Date: ", ATTR_BRIGHT);
+        ui.print_at(PRENEED_DATE_PLACE.row, PRENEED_DATE_PLACE.column,
+                    office::date_to_text(arranged.preneed_date), ATTR_BRIGHT);
+    } else {
+        ui.put_chars_attr(PRENEED_MARK_PLACE.row, PRENEED_MARK_PLACE.column, ' ', ATTR_TEXT);
+        ui.put_chars_attr(PRENEED_LABEL_PLACE.row, PRENEED_LABEL_PLACE.column, ' ', ATTR_TEXT,
+                          PRENEED_LINE_LENGTH);
+    }
 }
 
 void run_f10info(console& ui) {

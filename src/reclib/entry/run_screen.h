@@ -35,6 +35,10 @@ key_code run_screen(record_program& app, const field_table& fields,
 // Draws the labels and values, and edits nothing.
 void show_fields(console& ui, const field_table& fields);
 
+// Row 1 marks a case arranged in advance, whose first page shows its preneed date on row 2.
+// Without the mark both are blank.
+void show_preneed_mark(console& ui, const office::case_record& arranged);
+
 // Tells the user where F10 works.
 void run_f10info(console& ui);
 

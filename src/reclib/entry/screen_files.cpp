@@ -70,10 +70,18 @@ void screen_files::read_texts(screen_id screen) {
     auto contents = ui_.pc.files.read_file(screen_file_name(screen));
     if (!contents) {
         show_open_error(screen, contents.error());
+        if (quit_program) {
+            quit_program();
+        }
         throw platform::program_exit{0};
     }
     texts_ = std::move(*contents);
     loaded_ = screen;
+}
+
+void screen_files::unload_screen() {
+    texts_.clear();
+    loaded_ = NO_SCREEN;
 }
 
 field_table screen_files::load_screen(screen_id screen, field_table fields) {

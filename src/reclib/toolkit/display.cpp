@@ -123,6 +123,10 @@ void display::draw_frame(std::string_view title, std::string_view version) {
     }
 }
 
+void display::show_module_version(std::string_view version) {
+    print_at(0, 10, format("Mod Vers %-5s", std::string(version).c_str()), ATTR_TITLE_BAR);
+}
+
 void display::draw_frame_caption(int row, int column, std::string_view caption) {
     print_at(row - 1, column, "╡"_cp, ATTR_TEXT);
     put_string_attr(" " + std::string(caption) + " ", ATTR_CAPTION);

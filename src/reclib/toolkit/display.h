@@ -59,6 +59,8 @@ public:
     // Border and shadow lie outside the interior, which is cleared.
     void draw_window(const box& interior);
     void draw_frame(std::string_view title, std::string_view version);
+    // The version of a program's own module, in the title bar beside the suite's.
+    void show_module_version(std::string_view version);
     // Sets a caption into the frame line above `row`.
     void draw_frame_caption(int row, int column, std::string_view caption);
     // The vertical rules of a row of the transaction lists.

@@ -1,0 +1,6 @@
+#include "companions/info/info_editor.h"
+#include "platform/program.h"
+
+int main(int argc, char** argv) {
+    return qv::platform::run_main(argc, argv, qv::companions::info_main);
+}

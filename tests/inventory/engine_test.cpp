@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "inventory/engine/form.h"
+#include "inventory/engine/pick_list.h"
+#include "office/files/file_table.h"
+#include "office/records/inventory.h"
+#include "support/record_files.h"
+#include "support/workstation.h"
+
+namespace qv::inventory {
+namespace {
+
+using testing::cursor_at;
+using testing::row_shows;
+using testing::shows;
+
+constexpr office::packed_date TODAY{29, 12, 2026};
+
+struct cost_and_date {
+    le<float> cost;
+    office::packed_date date;
+    text<5> notes;
+};
+static_assert(stored_layout<cost_and_date>);
+
+class engine_test : public ::testing::Test {
+protected:
+    // Runs the form over `record` through the keys and F1.
+    void run_form(cost_and_date& record, std::string_view keys) {
+        static constexpr form_field FIELDS[] = {
+            {2, 1, "%f+|\xFA[99999.999", "Cost: ", "Enter your cost.", 0, 9, 0, 107},
+            {3, 1, "%j|\xFA[99/99/99", "Date: ", "", 4, 8, 0, 164},
+            {4, 1, "%s<|\xFA[&X", "Notes", "", 8, 5, 0, 168},
+        };
+        station.run(
+            [&](platform::machine& pc) {
+                winlib::desktop ui(pc);
+                form entry(ui, FIELDS, writable_bytes_of(record), TODAY);
+                entry.run({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
+            },
+            std::string(keys) + "<F1>");
+    }
+
+    testing::temporary_home home;
+    testing::workstation station{home};
+};
+
+TEST_F(engine_test, a_decimal_field_takes_digits_at_the_point_and_m_for_thousands) {
+    const struct {
+        std::string_view keys;
+        float cost;
+    } cases[] = {
+        {"12m", 12000},
+        {"7.25", 7.25F},
+        {"45<Backspace>", 4},
+        {"9.5<Backspace><Backspace>3", 93},
+    };
+    for (const auto& [keys, cost] : cases) {
+        cost_and_date record{};
+        run_form(record, keys);
+        EXPECT_FLOAT_EQ(record.cost, cost) << keys;
+    }
+}
+
+TEST_F(engine_test, a_date_moves_by_a_day_with_the_arrows_and_a_bad_one_is_refused) {
+    cost_and_date record{};
+    record.date = {31, 12, 1999};
+    run_form(record, "<Enter><Right>");
+    EXPECT_EQ(record.date, (office::packed_date{1, 1, 2000}));
+    cost_and_date typed{};
+    station.may_end_early = true;
+    run_form(typed, "<Enter>13/45/26<Enter>");
+    EXPECT_TRUE(station.ever_showed("Bad date detected, try again"));
+}
+
+TEST_F(engine_test, a_placeholder_shows_until_the_first_character_replaces_it) {
+    cost_and_date record{};
+    const auto keys = "<Enter><Enter>";
+    static constexpr form_field FIELDS[] = {
+        {4, 1, "%s<|\xFA[&X", "Notes", "", 8, 5, 0, 168},
+    };
+    station.run(
+        [&](platform::machine& pc) {
+            winlib::desktop ui(pc);
+            form entry(ui, FIELDS, writable_bytes_of(record), TODAY);
+            entry.run({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
+        },
+        row_shows(4, " Notes"), keys, "x", row_shows(4, " x····"), "<F1>");
+    EXPECT_EQ(record.notes.view(), "x    ");
+}
+
+TEST_F(engine_test, f1_stores_the_field_being_typed) {
+    cost_and_date record{};
+    run_form(record, "<Enter><Enter>oak");
+    EXPECT_EQ(record.notes.trimmed(), "oak");
+}
+
+TEST_F(engine_test, a_list_shows_its_run_and_the_bar_stops_at_its_end) {
+    testing::create_record_files(home);
+    testing::record_station here(home);
+    for (const char* number : {"A1", "B2", "C3"}) {
+        office::category_record category{};
+        category.number = text<4>::padded(number);
+        category.short_name = text<26>::padded(std::string("CASKET ") + number);
+        here.insert(category);
+    }
+    static constexpr list_column COLUMNS[] = {
+        {column_type::text, true, offsetof(office::category_record, number), 4},
+        {column_type::text, true, offsetof(office::category_record, short_name), 26},
+    };
+    std::vector<std::string> chosen;
+    station.run(
+        [&](platform::machine& pc) {
+            winlib::desktop ui(pc);
+            office::record_file<office::category_record> file =
+                here.files().open<office::category_record>();
+            office::category_record buffer{};
+            list_descriptor list;
+            list.top = 5;
+            list.left = 7;
+            list.title = " Categories ";
+            list.header = " Stk#  Short Name";
+            list.columns = COLUMNS;
+            list.file = &file;
+            list.record = writable_bytes_of(buffer);
+            list.on_key = [&](key_code key) {
+                if (key == KEY_ENTER) {
+                    chosen.push_back(buffer.number.str());
+                }
+                return key == KEY_F3 ? LIST_CLOSE : LIST_KEY_TAKEN;
+            };
+            pick_list(ui, {}, list);
+        },
+        shows("CASKET A1"), shows("CASKET C3"), "<Down><Down><Down><Enter><Ctrl-Home><Enter>",
+        "<F3>");
+    EXPECT_THAT(chosen, ::testing::ElementsAre("C3  ", "A1  "));
+}
+
+}  // namespace
+}  // namespace qv::inventory

@@ -1,0 +1,50 @@
+// Every entry screen file that an installation ships is checked against the table that a program
+// binds to it. A program that adds a screen adds its table here.
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "reclib/entry/screen_files.h"
+#include "support/shipped_screen.h"
+#include "support/workstation.h"
+
+namespace qv::testing {
+namespace {
+
+using namespace reclib;
+
+// How many fields each screen has, by screen number.
+constexpr std::array<int, SCREEN_COUNT> FIELD_COUNTS = {
+    75, 47, 78, 60, 2, 12, 4, 15, 17, 17, 27, 13, 41, 9, 12, 15, 10, 14, 12, 15, 10, 14, 15, 4, 11,
+};
+static_assert(std::accumulate(FIELD_COUNTS.begin(), FIELD_COUNTS.end(), 0) == 549);
+
+struct bound_screen {
+    screen_id screen;
+    table_builder build;
+    platform::box area = INSIDE_THE_FRAME;  // where its labels and values must stay
+};
+
+// The screens whose tables are built, in screen order.
+const std::vector<bound_screen>& bound_screens() {
+    static const std::vector<bound_screen> screens = {};
+    return screens;
+}
+
+TEST(shipped_screens, each_file_agrees_with_the_table_of_its_screen) {
+    const temporary_home home;
+    install_shipped_data(home);
+    for (int number = 0; number < SCREEN_COUNT; ++number) {
+        const auto screen = static_cast<screen_id>(number);
+        const auto bound = std::ranges::find(bound_screens(), screen, &bound_screen::screen);
+        if (bound == bound_screens().end()) {
+            EXPECT_EQ(home.read(screen_file_name(screen)), "")
+                << screen_file_name(screen) << " has texts but no table";
+        } else {
+            expect_sound_screen(screen, FIELD_COUNTS.at(number), bound->build, bound->area);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing

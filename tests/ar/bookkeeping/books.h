@@ -13,6 +13,7 @@
 #include "ar/bookkeeping/failing_disk.h"
 #include "ar/bookkeeping/index_reader.h"
 #include "ar/bookkeeping/posting_talk.h"
+#include "platform/base/strings.h"
 #include "support/temporary_home.h"
 
 namespace qv::bookkeeping {
@@ -27,9 +28,46 @@ public:
         messages.emplace_back(message);
         return quit_messages;
     }
+    bool ask_about_line(std::string_view titles, std::string_view line,
+                        std::string_view question) override {
+        rows.push_back(std::string(titles) + "|" + std::string(line) + "|" + std::string(question));
+        return give_away;
+    }
+    void show_line(std::string_view titles, std::string_view line,
+                   std::string_view statement) override {
+        rows.push_back(std::string(titles) + "|" + std::string(line) + "|" +
+                       std::string(statement));
+    }
+
+    void show_status(std::string_view text) override { said("status " + std::string(text)); }
+    void open_window() override { said("open"); }
+    void close_window() override { said("close"); }
+    bool ask_in_window(int row, int column, std::string_view question) override {
+        said(format("ask %d,%d %s", row, column, std::string(question).c_str()));
+        return answer_yes;
+    }
+    void write_in_window(int row, int blank_from, int width, int column,
+                         std::string_view text) override {
+        said(format("blank %d,%d+%d write %d %s", row, blank_from, width, column,
+                    std::string(text).c_str()));
+    }
+    void echo_yes() override { said("Y"); }
+    bool wait(platform::milliseconds duration) override {
+        said(format("wait %lld", static_cast<long long>(duration.count())));
+        return key_while_waiting;
+    }
+    void pause(std::string_view text) override { said("pause " + std::string(text)); }
 
     std::vector<std::string> messages;
-    bool quit_messages = false;
+    std::vector<std::string> rows;    // titles|line|question or statement
+    std::vector<std::string> window;  // the window, the status rows and the waits
+    bool quit_messages = false;       // F3 on every message
+    bool give_away = true;
+    bool answer_yes = true;
+    bool key_while_waiting = false;
+
+private:
+    void said(std::string what) { window.push_back(std::move(what)); }
 };
 
 class books {
@@ -50,10 +88,18 @@ public:
     index_contents index(std::string_view name) const { return read_index(contents(name)); }
     int last_batch() const;
 
+    // What the bookkeeping program would read, one line for each transaction, general-ledger
+    // line, payment and customer, decoded from the bytes alone: the batches that oebatchx
+    // registers with their lines through oek, the payments of artrand that are not blank, and
+    // the customers of armasx. Batch numbers are left out.
+    std::vector<std::string> registered() const;
+
     const testing::temporary_home& home;
 };
 
 std::string hex(const_byte_span bytes);
+// The value of a 7-byte decimal.
+double decimal_value(std::string_view bytes);
 std::string hex(std::string_view bytes);
 
 }  // namespace qv::bookkeeping

@@ -1,0 +1,50 @@
+// The account's A/R transactions as a posting reads them: by their positions in the A/R file,
+// in the order of its case key. The first is the one that the memorandum of charges made.
+#pragma once
+
+#include <vector>
+
+#include "ar/bookkeeping/posting_talk.h"
+#include "office/files/record_file.h"
+#include "office/records/ar_transaction.h"
+#include "office/records/case_detail_record.h"
+#include "office/records/case_record.h"
+
+namespace qv::bookkeeping {
+
+// How many transactions of one account a posting looks at.
+inline constexpr std::size_t MAX_POSTED_TRANSACTIONS = 200;
+// How many cases of one payor the payor's list holds.
+inline constexpr std::size_t MAX_PAYOR_CASES = 256;
+
+struct posting_ledger {
+    office::record_file<office::ar_transaction>& file;
+    std::vector<record_position> positions;
+};
+
+// The positions of the case's transactions, the first 200.
+[[nodiscard]] btrv_status read_ledger(office::record_file<office::ar_transaction>& file,
+                                      const office::case_key& owner,
+                                      std::vector<record_position>& positions);
+
+// The cases of a payor, from the highest balance down, the first 256. A scan that fails is
+// reported; the positions are those found before.
+std::vector<record_position> collect_payor_cases(office::btrv_file& cases,
+                                                 const text<9>& payor_number, posting_talk& talk);
+
+// One line of the memorandum of charges as the general ledger takes it.
+struct charge_to_post {
+    int gl_code;
+    int quantity;
+    std::string description;
+    double amount;
+    std::string stock_number;  // merchandise only
+};
+
+// The lines of the memorandum that a posting sends, in the order that it sends them: services,
+// merchandise, cash advances, allowances, tax 2 and tax 1. Lines with the tax codes are left to
+// the two tax lines, which hold their amounts already.
+std::vector<charge_to_post> charges_to_post(const office::case_record& head,
+                                            const office::case_detail_record& detail);
+
+}  // namespace qv::bookkeeping

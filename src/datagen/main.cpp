@@ -1,11 +1,13 @@
 // Run by the build: turns the readable sources in data/ into the files that the programs read.
 //
 //   datagen KIND OUTPUT [SOURCE...]
+//   datagen dictionary OUTPUT        the report dictionary, a record file
 
 #include <iostream>
 #include <stdexcept>
 
 #include "datagen/kinds.h"
+#include "datagen/report_dictionary.h"
 #include "platform/base/code_page.h"
 #include "platform/files/file.h"
 
@@ -29,6 +31,10 @@ std::string read_source(const std::string& path) {
 void generate(const std::vector<std::string>& words) {
     if (words.size() < 2) {
         throw std::runtime_error("usage: datagen KIND OUTPUT [SOURCE...]");
+    }
+    if (words[0] == "dictionary") {
+        datagen::write_report_dictionary(words[1]);
+        return;
     }
     std::string source;
     for (const std::string& path : std::span(words).subspan(2)) {

@@ -15,10 +15,6 @@ constexpr std::string_view MODULE_VERSION = "6.1";
 constexpr int NAME_PROMPT_COLUMN = 24;
 constexpr int FILE_NAME_WIDTH = 12;
 
-void show_module_version(record_program& app, std::string_view version) {
-    app.print_at(0, 10, format("Mod Vers %-5s", std::string(version).c_str()), ATTR_TITLE_BAR);
-}
-
 // The notecards that the file names, open for the whole run.
 struct notecard_files {
     record_file<director_record> directors;
@@ -228,7 +224,7 @@ bool select_export_case(record_program& app) {
 int export_main(platform::machine& pc, const platform::arguments& words) {
     record_program app(pc);
     app.clear_status_rows();
-    show_module_version(app, MODULE_VERSION);
+    app.show_module_version(MODULE_VERSION);
     if (words.size() < 2) {
         app.show_message("Invalid command line arguments...Need FORMEX path & /QV option.");
         return 1;

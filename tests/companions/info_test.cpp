@@ -62,7 +62,9 @@ TEST(setting_rules, take_only_what_the_programs_can_use) {
     location_record location{};
     location.statement_form = 20;
     location.company_id = text<3>("AB");
-    EXPECT_THAT(location_fault(location).value_or(""), HasSubstr("bookkeeping method 0"));
+    EXPECT_THAT(location_fault(location)->message, HasSubstr("bookkeeping method 0"));
+    EXPECT_EQ(location_fault(location)->member.data(),
+              bytes_of(location.bookkeeping_method).data());
     location.bookkeeping_method = 201;
     EXPECT_EQ(location_fault(location), std::nullopt);
 }
@@ -79,7 +81,7 @@ TEST_F(info_test, the_firm_name_comes_first_and_f1_saves_the_location) {
 TEST_F(info_test, a_value_that_the_programs_cannot_use_is_not_saved) {
     office.change_location([](location_record& location) { location.statement_form = 30; });
     run_info("Hollis<F1>", shows("Location 0: the statement form must be 10, 20, 40, 50 or 55."),
-             " ", "<F3>y");
+             " ", cursor_at({14, 24}), "<F3>y");
     EXPECT_EQ(first_location().firm_name.view(), "");
     // In the field itself the value is refused at once.
     run_info("<Down*15><Home>45<Enter>", "<Home>40<Enter><F1><F3>");
@@ -109,6 +111,8 @@ TEST_F(info_test, passwords_are_never_shown_and_a_blank_one_is_warned_of) {
     EXPECT_EQ(first_location().passwords[0], text<8>::padded(""));
     EXPECT_TRUE(office::has_master_password(office.files(), office::data_directories({})));
     EXPECT_THAT(office.read("master.pwd"), ::testing::Not(HasSubstr("master1")));
+    run_info("<PgDn>", shows("Master password, level 1... ········    (set)"), "<Down*3>-<F1><F3>");
+    EXPECT_FALSE(office::has_master_password(office.files(), office::data_directories({})));
 }
 
 TEST_F(info_test, it_asks_for_the_level_one_password_and_no_other) {

@@ -175,6 +175,25 @@ TEST_F(run_screen_test, alt_p_marks_a_case_on_its_first_page_as_arranged_in_adva
     EXPECT_EQ(arranged.preneed_flag, 0);
 }
 
+TEST_F(run_screen_test, f2_in_the_name_of_a_case_keeps_the_name_and_asks_for_a_find) {
+    for (const auto& [screen, key, ending, stored] :
+         {std::tuple{SCREEN_PAGE_1, "<F2>", KEY_FIND_NAME, "DOE"},
+          {SCREEN_PAGE_1, "<Ctrl-F2>", KEY_FIND_NAME, "DOE"},
+          {SCREEN_PAGE_2, "<F2>", KEY_F2, ""}}) {
+        SCOPED_TRACE(key);
+        run(
+            [&](record_program& app) {
+                app.current_screen = screen;
+                const field_table page = {
+                    {1, 1, lines[0]}, {2, 1, app.current_case.key.name, no_check, 0, "%s&!", ""}};
+                EXPECT_EQ(run_screen(app, page), ending);
+                EXPECT_EQ(app.current_case.key.name.trimmed(), stored);
+                EXPECT_EQ(app.help.function, HELP_FIND);
+            },
+            "<Down>doe", key);
+    }
+}
+
 TEST_F(run_screen_test, the_account_page_starts_in_its_list_and_has_no_lookups_or_models) {
     std::array<text<4>, 13> more;
     fields.clear();

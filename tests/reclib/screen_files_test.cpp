@@ -65,13 +65,14 @@ TEST_F(screen_files_test,
     bool went_on = false;
     EXPECT_EQ(run(
                   [&](record_program& app) {
+                      app.screens.quit_program = [] { throw platform::program_exit{1}; };
                       loaded_screen(app, SCREEN_PAGE_1, table()).run();
                       app.screens.load_screen(SCREEN_GROUP, table());
                       went_on = true;
                   },
                   shows("error reading scrn1.scr - '' errno=38, #0"), " ", shows("#1"), "<F3>",
                   "x<Backspace><Enter*3>", shows("error opening screen file group.scr - 2"), " "),
-              0);
+              1);
     EXPECT_FALSE(went_on);
 }
 

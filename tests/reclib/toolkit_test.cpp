@@ -13,13 +13,15 @@ TEST_F(toolkit_test, draws_the_frame_a_window_and_a_clock_that_keeps_time) {
             app.draw_window({4, 3, 14, 3});
             app.draw_frame_caption(3, 4, "Card");
             app.print_at(3, 4, "AB\bZ", ATTR_TEXT);
+            app.draw_column_rules(10);
             app.get_key();
         },
         row_shows(0, " QV 07.00" + std::string(27, ' ') + "Accounts" + std::string(20, ' ') +
                          "12/26/26 10:30a"),
         row_shows(2, "║  ╒╡ Card ╞═══╕ "), row_shows(3, "║ ▌│AZ         │ "),
-        row_shows(4, "║ ▌╘═══════════╛ "), row_shows(5, "║ ▀▀▀▀▀▀▀▀▀▀▀▀ "), cursor_at({3, 6}),
-        "<Wait 121>", row_shows(0, "10:32a"), cursor_at({3, 6}), " ");
+        row_shows(4, "║ ▌╘═══════════╛ "), row_shows(5, "║ ▀▀▀▀▀▀▀▀▀▀▀▀ "),
+        row_shows(10, "║" + std::string(8, ' ') + "│" + std::string(45, ' ') + "│    │         │"),
+        cursor_at({3, 6}), "<Wait 121>", row_shows(0, "10:32a"), cursor_at({3, 6}), " ");
 }
 
 TEST_F(toolkit_test, a_module_tells_its_version_beside_the_suites) {

@@ -82,7 +82,15 @@ private:
         if (page_ == PAGE_PASSWORDS) {
             show_which_passwords_are_set();
         }
-        return run_screen(app_, page.fields, {.first_field = 0});
+        // The firm's name comes first, unless a value at fault is to be mended.
+        int first = 0;
+        for (int index = 0; index < std::ssize(page.fields); ++index) {
+            if (page.fields[index].data.is(start_in_)) {
+                first = index;
+            }
+        }
+        start_in_ = {};
+        return run_screen(app_, page.fields, {.first_field = first});
     }
 
     void show_which_passwords_are_set() {
@@ -114,10 +122,12 @@ private:
     void save() {
         typed_.apply_to(location());
         for (std::size_t index = 0; index < edited_.locations.size(); ++index) {
-            if (const auto fault = location_fault(edited_.locations[index])) {
+            if (const std::optional<setting_fault> fault =
+                    location_fault(edited_.locations[index])) {
                 location_ = index;
                 page_ = PAGE_LOCATION;
-                app_.show_message(*fault);
+                app_.show_message(fault->message);
+                start_in_ = fault->member;
                 return;
             }
         }
@@ -164,6 +174,7 @@ private:
     typed_passwords typed_;
     std::size_t location_ = 0;
     page_number page_ = PAGE_LOCATION;
+    const_byte_span start_in_;  // the member whose field the next page starts in
 };
 
 }  // namespace

@@ -46,25 +46,30 @@ bool is_state_code(std::string_view characters) {
             std::ranges::all_of(characters, [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
-std::optional<std::string> location_fault(const office::location_record& location) {
-    const int number = location.number.value();
+std::optional<setting_fault> location_fault(const office::location_record& location) {
+    const auto fault = [&](std::string_view message, const auto& member) {
+        return setting_fault{
+            format("Location %d: %s", location.number.value(), std::string(message).c_str()),
+            bytes_of(member)};
+    };
     if (!is_statement_form(location.statement_form.value())) {
-        return format("Location %d: the statement form must be 10, 20, 40, 50 or 55.", number);
+        return fault("the statement form must be 10, 20, 40, 50 or 55.", location.statement_form);
     }
     if (!is_reference_date(location.reference_date.value())) {
-        return format("Location %d: the reference date must be 0, 1 or 2.", number);
+        return fault("the reference date must be 0, 1 or 2.", location.reference_date);
     }
     if (!is_company_id(location.company_id.view())) {
-        return format("Location %d: the company ID takes only letters and digits.", number);
+        return fault("the company ID takes only letters and digits.", location.company_id);
     }
     const bool linked = !is_blank(location.company_id.view());
     if (!is_bookkeeping_method(location.bookkeeping_method.value()) ||
         (linked && location.bookkeeping_method.value() == 0)) {
-        return format("Location %d: bookkeeping method %d is not one of the programs' methods.",
-                      number, location.bookkeeping_method.value());
+        return fault(format("bookkeeping method %d is not one of the programs' methods.",
+                            location.bookkeeping_method.value()),
+                     location.bookkeeping_method);
     }
     if (!is_state_code(location.state_code.view())) {
-        return format("Location %d: the state is two capital letters.", number);
+        return fault("the state is two capital letters.", location.state_code);
     }
     return std::nullopt;
 }

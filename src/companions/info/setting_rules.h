@@ -20,8 +20,13 @@ bool is_company_id(std::string_view characters);
 // Two capital letters, or blank.
 bool is_state_code(std::string_view characters);
 
-// What is wrong with a location's record, in a line for the user; nothing when all is usable.
-std::optional<std::string> location_fault(const office::location_record& location);
+struct setting_fault {
+    std::string message;     // a line for the user
+    const_byte_span member;  // the value at fault, within the record
+};
+
+// What is wrong with a location's record; nothing when all is usable.
+std::optional<setting_fault> location_fault(const office::location_record& location);
 
 // Whether Enter alone signs on: the first password is set and another is blank.
 std::optional<int> open_password(const office::location_record& location);

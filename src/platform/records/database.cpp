@@ -74,7 +74,9 @@ btrv_status database::copy_to(database& target) {
     }
     const int result = sqlite3_backup_step(backup, ALL_PAGES);
     sqlite3_backup_finish(backup);
-    return target.status_for(result == SQLITE_DONE ? SQLITE_OK : result);
+    // The step answers with an extended code, such as SQLITE_IOERR_WRITE for a full disk.
+    constexpr int PRIMARY_CODE = 0xFF;
+    return target.status_for(result == SQLITE_DONE ? SQLITE_OK : result & PRIMARY_CODE);
 }
 
 btrv_status database::status_for(int result) const {

@@ -288,7 +288,11 @@ void entry::skip_filled_fields() {
 }
 
 void entry::look_up(key_code key) {
-    if (field().mask().fill != FILL_LOOKUP) {
+    const bool is_name_of_case =
+        app_.current_screen == SCREEN_PAGE_1 && field().edits(app_.current_case.key.name);
+    if (is_name_of_case) {
+        act_on(KEY_FIND_NAME);
+    } else if (field().mask().fill != FILL_LOOKUP) {
         ending_key_ = key;
     } else if (passes_check(direction::lookup)) {
         leave_forwards(KEY_DOWN);

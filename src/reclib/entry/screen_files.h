@@ -3,6 +3,7 @@
 // fields of screen n that the office does without.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,10 +27,13 @@ public:
     [[nodiscard]] bool init_screens(std::initializer_list<screen_id> screens);
 
     // The table with its texts and without the excepted fields. A file that cannot be read ends
-    // the program.
+    // the program through quit_program.
     field_table load_screen(screen_id screen, field_table fields);
     // Lets the next load_screen() read its file again, as changed since.
     void unload_screen();
+
+    // Ends the program. Left empty, it ends it with exit code 0.
+    std::function<void()> quit_program;
 
 private:
     bool read_exceptions(screen_id first_screen);

@@ -17,8 +17,8 @@ constexpr int STEPS = 2'000;
 
 class record_cost : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (int added = 0; added < RUN_LENGTH; ++added) {
+    void add_lines(int count) {
+        for (int added = 0; added < count; ++added) {
             ASSERT_EQ(ar.btrv_insert(ar_transaction{}), BTRV_OK) << added;
         }
     }
@@ -47,15 +47,16 @@ protected:
     ar_transaction line{};
 };
 
-// Every record has the same key, so a step that searched the run from its start would cost
-// thousands of times more in the middle of it.
-TEST_F(record_cost, a_step_deep_inside_a_run_of_equal_keys_costs_what_one_near_its_start_does) {
-    const clock_type::duration near_start = steps_from(1, GET_NEXT);
+// Every record has the same key. A step that searched the run from its start, or the whole
+// file, would cost some fifty times more deep inside the long run than in the short one.
+TEST_F(record_cost, a_step_inside_a_run_of_equal_keys_costs_the_same_however_long_the_run) {
+    add_lines(STEPS + 1);
+    const clock_type::duration in_short_run = steps_from(1, GET_NEXT);
+    add_lines(RUN_LENGTH - STEPS - 1);
     for (const auto& [start, step] :
          {std::pair{RUN_LENGTH / 2, GET_NEXT}, std::pair{RUN_LENGTH - STEPS, GET_NEXT},
           std::pair{RUN_LENGTH / 2, GET_PREVIOUS}, std::pair{RUN_LENGTH, GET_PREVIOUS}}) {
-        const clock_type::duration deep = steps_from(start, step);
-        EXPECT_LT(deep, near_start * 4) << "from " << start;
+        EXPECT_LT(steps_from(start, step), in_short_run * 10) << "from " << start;
     }
     EXPECT_EQ(ar.btrv_get(GET_NEXT, AR_BY_CASE, line), BTRV_OK);
     EXPECT_EQ(line.id, RUN_LENGTH - STEPS + 1);

@@ -1,0 +1,6 @@
+#include "companions/backup/backup_copy.h"
+#include "platform/program.h"
+
+int main(int argc, char** argv) {
+    return qv::platform::run_main(argc, argv, qv::companions::backup_main);
+}

@@ -89,10 +89,13 @@ TEST_F(engine_test, a_placeholder_shows_until_the_first_character_replaces_it) {
     EXPECT_EQ(record.notes.view(), "x    ");
 }
 
-TEST_F(engine_test, f1_stores_the_field_being_typed) {
+TEST_F(engine_test, f1_and_tab_keep_what_was_typed_in_the_field_being_left) {
     cost_and_date record{};
     run_form(record, "<Enter><Enter>oak");
     EXPECT_EQ(record.notes.trimmed(), "oak");
+    cost_and_date tabbed{};
+    run_form(tabbed, "<Enter>12/01/26<Tab>");
+    EXPECT_EQ(tabbed.date, (office::packed_date{1, 12, 2026}));
 }
 
 TEST_F(engine_test, a_list_shows_its_run_and_the_bar_stops_at_its_end) {

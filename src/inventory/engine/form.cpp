@@ -432,9 +432,13 @@ void form::tab(int step) {
     if (target == current_) {
         return;
     }
-    // The field just before the target (after it, going back) is the one that is checked.
+    // The field just before the target (after it, going back) is the one that is checked. The
+    // field being left keeps what was typed into it in any case.
     const int checked = ((target - step) % count + count) % count;
     if (checked == current_ && !leave_current(step < 0 ? -1 : 0)) {
+        return;
+    }
+    if (checked != current_ && !store_checked(current_)) {
         return;
     }
     go_to(target);

@@ -282,7 +282,7 @@ bool stock_form(inventory& program, category_record& category, stock_mode mode,
         form entry(ui, in_quantities(category) ? QUANTITY_FIELDS : SERIAL_FIELDS,
                    writable_bytes_of(item), program.today());
         static constexpr std::array<int, 1> LOCATIONS = {FIELD_LOCATION};
-        const key_code key = entry.run(
+        const key_code key = entry.edit_form(
             program.clock(),
             [&](form& in, key_code typed) {
                 return item_form_key(program, in, typed, HELP_STOCK_FORM, LOCATIONS, FIELD_PLAN,

@@ -36,7 +36,8 @@ protected:
             [&](platform::machine& pc) {
                 winlib::desktop ui(pc);
                 form entry(ui, FIELDS, writable_bytes_of(record), TODAY);
-                entry.run({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
+                entry.edit_form({},
+                                [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
             },
             std::string(keys) + "<F1>");
     }
@@ -83,7 +84,7 @@ TEST_F(engine_test, a_placeholder_shows_until_the_first_character_replaces_it) {
         [&](platform::machine& pc) {
             winlib::desktop ui(pc);
             form entry(ui, FIELDS, writable_bytes_of(record), TODAY);
-            entry.run({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
+            entry.edit_form({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
         },
         row_shows(4, " Notes"), keys, "x", row_shows(4, " x····"), "<F1>");
     EXPECT_EQ(record.notes.view(), "x    ");

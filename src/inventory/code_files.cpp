@@ -404,7 +404,7 @@ std::optional<attribute_record> choose_attribute(inventory& program, const text<
     list.record = writable_bytes_of(record);
     list.key_template = std::string(as_characters(run_key)) + std::string(from.view());
     list.key_template.resize(9, '\0');
-    list.filter = [&] {
+    list.in_run = [&] {
         return record.gl_code == gl_code && record.attribute_index == attribute_index;
     };
     list.show_status = [&] { program.set_help(HELP_LISTS); };

@@ -222,6 +222,9 @@ void order_list(inventory& program, category_record& category, bool ordering) {
     }
     list.file = &file;
     list.record = writable_bytes_of(record);
+    list.in_run = [&] {
+        return record.item.category_id == category.id && record.item.received_date.is_zero();
+    };
     list.filter = [&] {
         return record.item.category_id == category.id && record.item.received_date.is_zero() &&
                record.item.ordered_date.is_zero() == ordering;

@@ -262,6 +262,7 @@ void sale_list(inventory& program, category_record& category, bool undoing) {
         std::string(as_characters(office::make_key(category.id, office::packed_date{})));
     list.file = &file;
     list.record = writable_bytes_of(record);
+    list.in_run = [&] { return record.item.category_id == category.id; };
     list.filter = [&] {
         const bool reserved = !record.reserved_date.is_zero();
         return record.item.category_id == category.id &&

@@ -401,7 +401,7 @@ void stock_items(inventory& program, category_record& category, bool for_sale) {
     list.file = &file;
     list.record = writable_bytes_of(record);
     list.key_template = std::string(as_characters(bytes_of(category.id)));
-    list.filter = [&] { return record.category_id == category.id; };
+    list.in_run = [&] { return record.category_id == category.id; };
     list.show_status = [&] {
         program.set_help(HELP_LISTS);
         desktop& ui = program.ui;

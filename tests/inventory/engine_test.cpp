@@ -140,5 +140,42 @@ TEST_F(engine_test, a_list_shows_its_run_and_the_bar_stops_at_its_end) {
     EXPECT_THAT(chosen, ::testing::ElementsAre("C3  ", "A1  "));
 }
 
+TEST_F(engine_test, a_list_reads_no_further_than_its_run) {
+    testing::create_record_files(home);
+    testing::record_station here(home);
+    for (const std::uint16_t category : {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2}) {
+        office::stock_record item{};
+        item.category_id = category;
+        item.quantity = 1;
+        here.insert(item);
+    }
+    static constexpr list_column COLUMNS[] = {
+        {column_type::long_number, true, offsetof(office::stock_record, quantity), 8},
+    };
+    int looked_at = 0;
+    station.run(
+        [&](platform::machine& pc) {
+            winlib::desktop ui(pc);
+            office::record_file<office::stock_record> file =
+                here.files().open<office::stock_record>();
+            office::stock_record buffer{};
+            list_descriptor list;
+            list.top = 5;
+            list.left = 7;
+            list.columns = COLUMNS;
+            list.file = &file;
+            list.record = writable_bytes_of(buffer);
+            list.key_template = std::string("\x01\x00", 2);
+            list.in_run = [&] { return buffer.category_id == 1; };
+            list.filter = [&] {
+                ++looked_at;
+                return true;
+            };
+            pick_list(ui, {}, list);
+        },
+        "<PgDn><Down><Down><Down><Down><PgDn><F3>");
+    EXPECT_EQ(looked_at, 3);  // the records of the run, and none after them
+}
+
 }  // namespace
 }  // namespace qv::inventory

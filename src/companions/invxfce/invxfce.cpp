@@ -168,7 +168,7 @@ bool reservation::choose_item(category_record& category) {
     list.file = &file;
     list.record = writable_bytes_of(record);
     list.key_template = std::string(as_characters(bytes_of(category.id)));
-    list.filter = [&] { return record.category_id == category.id; };
+    list.in_run = [&] { return record.category_id == category.id; };
     list.show_status = [&] {
         show_keys(program_, "Esc:Help  Ins:Not in stock  F3:Quit",
                   "\x18\x19 to the item, \x11\xD9 to reserve it; Ins reserves one to be ordered.");
@@ -207,7 +207,7 @@ void reservation::choose_category() {
     list.file = &file;
     list.record = writable_bytes_of(record);
     list.key_template = std::string(code.raw());
-    list.filter = [&] { return record.gl_code == code; };
+    list.in_run = [&] { return record.gl_code == code; };
     list.show_status = [&] {
         show_keys(program_, "Esc:Help  F3:Quit",
                   "\x18\x19 to the merchandise of choice, \x11\xD9 to see its stock.");

@@ -111,6 +111,8 @@ TEST_F(info_test, passwords_are_never_shown_and_a_blank_one_is_warned_of) {
     EXPECT_EQ(first_location().passwords[0], text<8>::padded(""));
     EXPECT_TRUE(office::has_master_password(office.files(), office::data_directories({})));
     EXPECT_THAT(office.read("master.pwd"), ::testing::Not(HasSubstr("master1")));
+    run_info("<PgDn>", shows("Master password, level 1... ········    (set)"), "<Down*3>-<F1><F3>");
+    EXPECT_FALSE(office::has_master_password(office.files(), office::data_directories({})));
 }
 
 TEST_F(info_test, it_asks_for_the_level_one_password_and_no_other) {

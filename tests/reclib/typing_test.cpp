@@ -131,6 +131,29 @@ TEST_F(typing_test, whole_numbers) {
     }
 }
 
+TEST_F(typing_test, each_format_shows_the_stored_value_and_leaves_it_as_it_was) {
+    std::uint8_t none = 0;
+    std::uint8_t seven = 7;
+    le<std::int32_t> zero;
+    le<std::int32_t> minus = -42;
+    le<std::uint16_t> unsigned_zero;
+    le<float> rate = 2.5F;
+    const std::tuple<field_data, std::string_view, std::string> cases[] = {
+        {{none, 3}, "%c|·&9", "···"},
+        {{seven, 3}, "%c|·&9", "7  "},
+        {{zero, 6}, "%d|·&9", "······"},
+        {{minus, 6}, "%d|·@&9", "-42   "},
+        {{unsigned_zero, 5}, "%u|·&9", "0····"},
+        {{rate, 5}, "%f|·99.99", " 2.50"},
+    };
+    for (const auto& [data, mask, shown] : cases) {
+        SCOPED_TRACE(std::string(mask) + " " + shown);
+        const std::vector<std::byte> before(data.bytes().begin(), data.bytes().end());
+        type(data, mask, row_shows(ROW, shown), "<Enter>");
+        EXPECT_TRUE(std::ranges::equal(data.bytes(), before));
+    }
+}
+
 TEST_F(typing_test, each_stored_type_takes_its_largest_number_and_refuses_the_next) {
     const auto check = [&](field_data data, std::string_view mask, long largest) {
         type(data, mask, std::to_string(largest + 1) + "<Enter>", shows("Number out of range"),

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "case/pages/page_fields.h"
+#include "case/survivors/survivor_page.h"
 #include "reclib/entry/screen_files.h"
 #include "support/shipped_screen.h"
 #include "support/workstation.h"
@@ -25,9 +27,30 @@ struct bound_screen {
     platform::box area = INSIDE_THE_FRAME;  // where its labels and values must stay
 };
 
+// A table of the case program, on a program that has just started.
+template <class Build>
+table_builder case_table(Build build) {
+    return [build](platform::machine& pc, const table_check& check) {
+        cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+        check(build(app));
+    };
+}
+
 // The screens whose tables are built, in screen order.
 const std::vector<bound_screen>& bound_screens() {
-    static const std::vector<bound_screen> screens = {};
+    static const std::vector<bound_screen> screens = {
+        {SCREEN_PAGE_1, case_table(cases::page1_fields)},
+        {SCREEN_PAGE_2, case_table(cases::page2_fields)},
+        {SCREEN_PAGE_3, case_table(cases::page3_fields)},
+        {SCREEN_PAGE_4, case_table(cases::page4_fields)},
+        {SCREEN_SURVIVOR,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             office::survivor_record survivor{};
+             check(cases::survivor_fields(app, survivor));
+         },
+         {22, 6, 58, 16}},
+    };
     return screens;
 }
 

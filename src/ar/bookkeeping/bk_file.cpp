@@ -61,15 +61,33 @@ bk_status bk_file::create() {
 }
 
 bk_status bk_file::open() {
+    return open_made(false);
+}
+
+bk_status bk_file::create_or_open() {
+    const bk_status status = create();
+    return status == BK_OK ? BK_OK : open_made(true);
+}
+
+// A file that we make ourselves may have been left empty, or as an index without its root, by a
+// creation that failed; it is finished now. Another's file must be whole.
+bk_status bk_file::open_made(bool by_us) {
     close();
     auto opened = disk_->open(path_, file_mode::update);
     if (!opened) {
         return bk_status(opened.error());
     }
     handle_ = std::move(*opened);
-    bk_status status = read_header();
+    const auto size = handle_->size();
+    bk_status status = size ? BK_OK : bk_status(size.error());
+    if (status == BK_OK && *size == 0) {
+        header_ = {};
+        status = by_us ? initialize() : BK_DAMAGED;
+    } else if (status == BK_OK) {
+        status = read_header();
+    }
     if (status == BK_OK && layout_.is_index() && count() == 0) {
-        status = initialize();  // a creation that was cut short before the root
+        status = by_us ? initialize() : BK_DAMAGED;
     }
     if (status != BK_OK) {
         close();
@@ -77,20 +95,7 @@ bk_status bk_file::open() {
     return status;
 }
 
-bk_status bk_file::create_or_open() {
-    const bk_status status = create();
-    return status == BK_OK ? BK_OK : open();
-}
-
 bk_status bk_file::read_header() {
-    const auto size = handle_->size();
-    if (!size) {
-        return bk_status(size.error());
-    }
-    if (*size == 0) {
-        header_ = {};
-        return initialize();  // a creation that was cut short before the header
-    }
     bk_header header;
     if (const dos_error error = disk_->read(*handle_, 0, writable_bytes_of(header));
         error != DOS_OK) {

@@ -104,9 +104,9 @@ public:
     // A new file with no record, or for an index the empty root as record 1; BK_EXISTS when
     // there is one already, which is left as it is.
     bk_status create();
-    // The file must have the layout.
+    // A file that the bookkeeping program made: it must have the layout, and an index its root.
     bk_status open();
-    // The usual way in: creates the file when it is missing.
+    // The usual way in to the files that we make: creates the file when it is missing.
     bk_status create_or_open();
     void close() { handle_.reset(); }
 
@@ -122,6 +122,7 @@ public:
 
 private:
     std::int64_t offset_of(int number) const;
+    bk_status open_made(bool by_us);
     bk_status read_header();
     bk_status initialize();
     bk_status check(const std::vector<bk_record_write>& records, int& new_count) const;

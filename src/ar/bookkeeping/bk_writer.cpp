@@ -113,24 +113,15 @@ bk_writer::bk_writer(bk_disk& disk, bk_place place, bk_account account, posting_
       customers_(disk, place_.path("armasd.xxx"), CUSTOMER_FILE),
       payments_(disk, place_.path("artrand.xxx"), PAYMENT_FILE) {}
 
-bool bk_writer::open(bk_file& file, std::string_view failure) {
+bool bk_writer::open(bk_file& file) {
     const bk_status status = file.create_or_open();
     if (status != BK_OK) {
-        say(format("%.*s %s, %d", static_cast<int>(failure.size()), failure.data(),
-                   file.path().c_str(), status));
+        say(format("error detected opening %s, %d", file.path().c_str(), status));
     }
     return status == BK_OK;
 }
 
-bool bk_writer::append(bk_file& file, const_byte_span record, const char* failure) {
-    const bk_status status = file.write(file.count() + 1, record);
-    if (status != BK_OK) {
-        say(format("%s %s, %d", failure, file.path().c_str(), status));
-    }
-    return status == BK_OK;
-}
-
-bool bk_writer::open_batch() {
+bool bk_writer::open_bk_batch() {
     bk_file system(disk_, place_.path("oesystem.xxx"), SYSTEM_FILE);
     if (const bk_status status = system.open(); status != BK_OK) {
         say(format("Error detected opening %s, %d", system.path().c_str(), status));
@@ -154,26 +145,29 @@ bool bk_writer::open_batch() {
     transactions_ = bk_file(disk_, place_.path("oet?????.xxx", batch_text_), TRANSACTION_FILE);
     keys_ = bk_file(disk_, place_.path("oek?????.xxx", batch_text_), LINE_INDEX);
     lines_ = bk_file(disk_, place_.path("oel?????.xxx", batch_text_), LINE_FILE);
-    if (!open(transactions_, "error detected opening")) {
+    if (!open(transactions_)) {
         return false;
     }
-    if (!open(keys_, "error detected opening") || !open(lines_, "error detected opening")) {
-        close_batch();
+    if (!open(keys_) || !open(lines_)) {
+        close_bk_batch();
         return false;
     }
     return true;
 }
 
-bool bk_writer::open_customers() {
-    if (!open(customer_index_, "error detected opening") ||
-        !open(customers_, "error detected opening") || !open(payments_, "error detected opening")) {
+bool bk_writer::open_bk_ar() {
+    if (!open(customer_index_) || !open(customers_) || !open(payments_)) {
         return false;
     }
     const auto blank = blank_record<bk_payment_record>();
-    return append(payments_, bytes_of(blank), "error detected writing");
+    const bk_status status = payments_.write(payments_.count() + 1, bytes_of(blank));
+    if (status != BK_OK) {
+        say(format("error detected writing %s, %d", payments_.path().c_str(), status));
+    }
+    return status == BK_OK;
 }
 
-bool bk_writer::add_customer(const bk_customer& customer) {
+bool bk_writer::add_bk_customer(const bk_customer& customer) {
     const auto number = text<15>::padded(customer.number);
     const office::case_record& head = account_.head;
     auto record = blank_record<bk_customer_record>();
@@ -296,8 +290,8 @@ bk_transaction_record bk_writer::transaction_record(std::string_view customer, i
     return record;
 }
 
-bool bk_writer::add_transaction(std::string_view customer, int line_count, bk_day day,
-                                double amount) {
+bool bk_writer::add_bk_transaction(std::string_view customer, int line_count, bk_day day,
+                                   double amount) {
     if (line_count != 0) {
         bk_batch_header header{};
         header.account_name = padded<30>(account_.head.key.name);
@@ -310,7 +304,9 @@ bool bk_writer::add_transaction(std::string_view customer, int line_count, bk_da
     }
     const bk_transaction_record record =
         transaction_record(customer, line_count != 0 ? line_count : 1, day, amount);
-    if (!append(transactions_, bytes_of(record), "Error detected writing")) {
+    if (const bk_status status = transactions_.write(transactions_.count() + 1, bytes_of(record));
+        status != BK_OK) {
+        say(format("Error detected writing %s, %d", transactions_.path().c_str(), status));
         return false;
     }
     trace_transaction();
@@ -330,7 +326,7 @@ void bk_writer::trace_transaction() {
     }
 }
 
-bool bk_writer::add_line(const bk_line& line) {
+bool bk_writer::add_bk_line(const bk_line& line) {
     const int quantity = line.quantity != 0 ? line.quantity : 1;
     const auto amount = static_cast<float>(line.amount);
     if (line.gl_code == office::CODE_BALANCE_FORWARD) {
@@ -367,7 +363,12 @@ bool bk_writer::add_line(const bk_line& line) {
         say(format("error detected putting key in %s - %d", keys_.path().c_str(), status));
         return false;
     }
-    return append(lines_, bytes_of(record), "error detected writing");
+    if (const bk_status appended = lines_.write(lines_.count() + 1, bytes_of(record));
+        appended != BK_OK) {
+        say(format("error detected writing %s, %d", lines_.path().c_str(), appended));
+        return false;
+    }
+    return true;
 }
 
 bool bk_writer::add_payment(std::string_view customer, int code, std::string_view explanation,
@@ -393,9 +394,9 @@ bool bk_writer::add_payment(std::string_view customer, int code, std::string_vie
     return true;
 }
 
-bool bk_writer::register_batch() {
+bool bk_writer::register_bk_batch() {
     bk_file batches(disk_, place_.path("oebatchx.xxx"), BATCH_INDEX);
-    if (!open(batches, "error detected opening")) {
+    if (!open(batches)) {
         return false;
     }
     const bk_status status = bkidx_insert(batches, as_bytes(batch_text_), 1);
@@ -407,13 +408,13 @@ bool bk_writer::register_batch() {
     return true;
 }
 
-void bk_writer::close_batch() {
+void bk_writer::close_bk_batch() {
     transactions_.close();
     keys_.close();
     lines_.close();
 }
 
-void bk_writer::close_customers() {
+void bk_writer::close_bk_ar() {
     customer_index_.close();
     customers_.close();
     payments_.close();

@@ -64,31 +64,31 @@ public:
               bk_trace trace = {});
 
     // Takes the next batch number and opens its three files.
-    [[nodiscard]] bool open_batch();
+    [[nodiscard]] bool open_bk_batch();
     // Opens the customer files and appends a blank payment record.
-    [[nodiscard]] bool open_customers();
+    [[nodiscard]] bool open_bk_ar();
     // A customer that armasx knows already is left as it is.
-    [[nodiscard]] bool add_customer(const bk_customer& customer);
+    [[nodiscard]] bool add_bk_customer(const bk_customer& customer);
     // A transaction of `line_count` lines; with a count, the batch header is written first.
     // `day` 0 is the case's date.
-    [[nodiscard]] bool add_transaction(std::string_view customer, int line_count, bk_day day,
-                                       double amount);
+    [[nodiscard]] bool add_bk_transaction(std::string_view customer, int line_count, bk_day day,
+                                          double amount);
     // A line of a GL code that the ledger does not take is shown and left out.
-    [[nodiscard]] bool add_line(const bk_line& line);
+    [[nodiscard]] bool add_bk_line(const bk_line& line);
     [[nodiscard]] bool add_payment(std::string_view customer, int code,
                                    std::string_view explanation, office::packed_date date,
                                    double amount);
     // Makes the batch one that the bookkeeping program reads.
-    [[nodiscard]] bool register_batch();
-    void close_batch();
-    void close_customers();
+    [[nodiscard]] bool register_bk_batch();
+    void close_bk_batch();
+    void close_bk_ar();
 
     bool batch_is_open() const { return transactions_.is_open(); }
     int batch_number() const { return batch_number_; }
 
 private:
-    [[nodiscard]] bool open(bk_file& file, std::string_view failure);
-    [[nodiscard]] bool append(bk_file& file, const_byte_span record, const char* failure);
+    // Creates the file when it is missing.
+    [[nodiscard]] bool open(bk_file& file);
     [[nodiscard]] bool add_customer_keys(const bk_customer_record& record, double phone, int number,
                                          std::array<bk_file, 6>& indexes);
     bk_transaction_record transaction_record(std::string_view customer, int line_count, bk_day day,

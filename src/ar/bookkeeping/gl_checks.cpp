@@ -1,8 +1,9 @@
 #include "ar/bookkeeping/gl_checks.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "office/records/transaction_codes.h"
 #include "office/texts.h"
@@ -19,10 +20,41 @@ constexpr code_range INTEREST{office::CODE_INTEREST, office::CODE_INTEREST};
 constexpr code_range BAD_DEBT{office::CODE_BAD_DEBT, office::CODE_BAD_DEBT};
 constexpr code_range SERVICES{4000, 4699};
 
-bool is_in(int code, std::initializer_list<code_range> ranges) {
+bool is_in(int code, std::span<const code_range> ranges) {
     return code == office::CODE_STATE_TAX || code == office::CODE_LOCAL_TAX ||
            std::ranges::any_of(ranges, [code](code_range range) { return range.contains(code); });
 }
+
+// A group of charge lines: its codes, and the messages that name its lines from 1.
+struct line_group {
+    std::vector<code_range> allowed;
+    std::string (*price_without_code)(std::size_t line, double amount);
+    std::string (*bad_code)(std::size_t line, int code);
+};
+
+const line_group SERVICE_LINES{
+    {SERVICES},
+    [](std::size_t line, double amount) {
+        return format("SERV %02zu: Price without GL code: %8.2f", line, amount);
+    },
+    [](std::size_t line, int code) { return format("SERV %02zu: Bad GL code: %04d", line, code); },
+};
+const line_group CASH_ADVANCE_LINES{
+    {office::CASH_ADVANCE_CODES},
+    [](std::size_t line, double amount) {
+        return format("CSH ADV %02zu: Price without GL code: %8.2f", line, amount);
+    },
+    [](std::size_t line, int code) {
+        return format("CSH ADV %02zu: Bad GL code: %4d", line, code);
+    },
+};
+const line_group ALLOWANCE_LINES{
+    {office::ALLOWANCE_CODES, office::CREDIT_CODES, BALANCE_FORWARD},
+    [](std::size_t line, double amount) {
+        return format("ALLOW %02zu: Price without GL code: %8.2f", line, amount);
+    },
+    [](std::size_t line, int code) { return format("ALLOW %02zu: Bad GL code: %04d", line, code); },
+};
 
 constexpr std::string_view MERCHANDISE_TITLES =
     "       #   GL  Description                Stk# Qnt   Cost     Sale";
@@ -33,11 +65,10 @@ public:
         : detail_(detail), talk_(talk) {}
 
     void check_charges() {
-        check_lines("SERV", detail_.services, {SERVICES}, true);
+        check_lines(detail_.services, SERVICE_LINES);
         check_merchandise();
-        check_lines("CSH ADV", detail_.cash_advances, {office::CASH_ADVANCE_CODES}, false);
-        check_lines("ALLOW", detail_.allowances,
-                    {office::ALLOWANCE_CODES, office::CREDIT_CODES, BALANCE_FORWARD}, true);
+        check_lines(detail_.cash_advances, CASH_ADVANCE_LINES);
+        check_lines(detail_.allowances, ALLOWANCE_LINES);
     }
 
     void check_later(int code) {
@@ -50,17 +81,14 @@ public:
 
 private:
     template <class Lines>
-    void check_lines(std::string_view group, const Lines& lines,
-                     std::initializer_list<code_range> allowed, bool zero_filled_code) {
+    void check_lines(const Lines& lines, const line_group& group) {
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const int code = lines[index].code;
             const float amount = lines[index].amount;
-            const std::string line = format("%s %02zu: ", std::string(group).c_str(), index + 1);
             if (amount != 0 && code == 0) {
-                problem(line + format("Price without GL code: %8.2f", double{amount}));
-            } else if (code != 0 && !is_in(code, allowed)) {
-                problem(line +
-                        format(zero_filled_code ? "Bad GL code: %04d" : "Bad GL code: %4d", code));
+                problem(group.price_without_code(index + 1, amount));
+            } else if (code != 0 && !is_in(code, group.allowed)) {
+                problem(group.bad_code(index + 1, code));
             }
         }
     }
@@ -113,8 +141,14 @@ private:
 }  // namespace
 
 bool is_postable_code(int code) {
-    return is_in(code, {INTEREST, BALANCE_FORWARD, BAD_DEBT, office::SALES_CODES,
-                        office::ALLOWANCE_CODES, office::CASH_ADVANCE_CODES, office::CREDIT_CODES});
+    static constexpr code_range LATER_CODES[] = {INTEREST,
+                                                 BALANCE_FORWARD,
+                                                 BAD_DEBT,
+                                                 office::SALES_CODES,
+                                                 office::ALLOWANCE_CODES,
+                                                 office::CASH_ADVANCE_CODES,
+                                                 office::CREDIT_CODES};
+    return is_in(code, LATER_CODES);
 }
 
 bool check_gl_codes(posting_ledger& ledger, const office::case_detail_record& detail,

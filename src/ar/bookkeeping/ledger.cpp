@@ -3,6 +3,7 @@
 #include "office/files/catalogue.h"
 #include "office/records/transaction_codes.h"
 #include "office/texts.h"
+#include "platform/base/strings.h"
 
 namespace qv::bookkeeping {
 
@@ -34,13 +35,18 @@ btrv_status read_ledger(office::record_file<office::ar_transaction>& file,
     return status;
 }
 
-btrv_status collect_payor_cases(office::btrv_file& cases, const text<9>& payor_number,
-                                std::vector<record_position>& positions) {
+std::vector<record_position> collect_payor_cases(office::btrv_file& cases,
+                                                 const text<9>& payor_number, posting_talk& talk) {
+    std::vector<record_position> positions;
     const btrv_status status = cases.run_positions(office::CASE_BY_PAYOR, payor_number, positions);
+    if (status != BTRV_OK) {
+        (void)talk.show_message(
+            format("error ending scan of %s - %d", cases.path().c_str(), int{status}));
+    }
     if (positions.size() > MAX_PAYOR_CASES) {
         positions.resize(MAX_PAYOR_CASES);
     }
-    return status;
+    return positions;
 }
 
 std::vector<charge_to_post> charges_to_post(const office::case_record& head,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ar/bookkeeping/posting_talk.h"
 #include "office/files/record_file.h"
 #include "office/records/ar_transaction.h"
 #include "office/records/case_detail_record.h"
@@ -26,9 +27,10 @@ struct posting_ledger {
                                       const office::case_key& owner,
                                       std::vector<record_position>& positions);
 
-// The cases of a payor, from the highest balance down, the first 256.
-[[nodiscard]] btrv_status collect_payor_cases(office::btrv_file& cases, const text<9>& payor_number,
-                                              std::vector<record_position>& positions);
+// The cases of a payor, from the highest balance down, the first 256. A scan that fails is
+// reported; the positions are those found before.
+std::vector<record_position> collect_payor_cases(office::btrv_file& cases,
+                                                 const text<9>& payor_number, posting_talk& talk);
 
 // One line of the memorandum of charges as the general ledger takes it.
 struct charge_to_post {

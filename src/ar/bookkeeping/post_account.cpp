@@ -103,7 +103,7 @@ public:
         if (!failed_) {
             finish();
         }
-        writer_.close_customers();
+        writer_.close_bk_ar();
         return !failed_;
     }
 
@@ -190,22 +190,22 @@ private:
     }
 
     void write_to_books() {
-        if (needs_batch() && !writer_.open_batch()) {
+        if (needs_batch() && !writer_.open_bk_batch()) {
             fail("Error opening QVT OE file.");
         }
-        if (!failed_ && !writer_.open_customers()) {
+        if (!failed_ && !writer_.open_bk_ar()) {
             fail("Error opening QVT AR file.");
         }
-        if (!failed_ && !writer_.add_customer(customer_)) {
+        if (!failed_ && !writer_.add_bk_customer(customer_)) {
             fail("Error adding QVT AR customer");
         }
         if (!failed_) {
             post_transactions();
         }
         const bool batch_was_open = writer_.batch_is_open();
-        writer_.close_batch();
+        writer_.close_bk_batch();
         if (!failed_ && batch_was_open && lines_ > 0) {
-            if (!writer_.register_batch()) {
+            if (!writer_.register_bk_batch()) {
                 fail("Error adding QVT OE BATCH");
             } else {
                 mark_posted(in_batch_);
@@ -243,8 +243,8 @@ private:
         int written = 0;
         for (const charge_to_post& charge : charges_to_post(head_, detail_)) {
             ++lines_;
-            if (!writer_.add_line({lines_, charge.gl_code, charge.quantity, charge.description,
-                                   charge.amount, transactions_, charge.stock_number})) {
+            if (!writer_.add_bk_line({lines_, charge.gl_code, charge.quantity, charge.description,
+                                      charge.amount, transactions_, charge.stock_number})) {
                 fail("Error adding QVT OE line");
                 return;
             }
@@ -253,7 +253,7 @@ private:
             total += office::ALLOWANCE_CODES.contains(charge.gl_code) ? -rounded : rounded;
         }
         if (written > 0) {
-            if (!writer_.add_transaction(customer_.number, lines_, {}, total)) {
+            if (!writer_.add_bk_transaction(customer_.number, lines_, {}, total)) {
                 fail("Error adding QVT OE transaction");
                 return;
             }
@@ -271,17 +271,17 @@ private:
     }
 
     void post_one_line(const ar_transaction& transaction) {
-        if (!writer_.add_transaction(customer_.number, lines_ == 0 ? 1 : 0,
-                                     to_bk_day(transaction.date), transaction.amount)) {
+        if (!writer_.add_bk_transaction(customer_.number, lines_ == 0 ? 1 : 0,
+                                        to_bk_day(transaction.date), transaction.amount)) {
             fail("Error adding QVT OE transaction");
             return;
         }
         const double amount = office::ALLOWANCE_CODES.contains(transaction.code)
                                   ? -double{transaction.amount}
                                   : double{transaction.amount};
-        if (!writer_.add_line({1, transaction.code, transaction.quantity,
-                               transaction.explanation.view(), amount, transactions_,
-                               transaction.stock_number.view()})) {
+        if (!writer_.add_bk_line({1, transaction.code, transaction.quantity,
+                                  transaction.explanation.view(), amount, transactions_,
+                                  transaction.stock_number.view()})) {
             fail("Error adding QVT OE line");
             return;
         }

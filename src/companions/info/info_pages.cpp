@@ -116,7 +116,8 @@ info_page password_page(location_record& place, typed_passwords& typed) {
             row(6, LEFT, typed.location[2], "Password 3, level 3........ ", TEXT_MASK,
                 std::string(HELP)),
             row(9, LEFT, typed.master, "Master password, level 1... ", TEXT_MASK,
-                "It signs on at every location, up to 8 characters. Left empty: unchanged"),
+                "It signs on at level 1 anywhere. Up to 8 characters; empty: unchanged; -: "
+                "removed"),
         },
     };
 }
@@ -220,7 +221,7 @@ bool typed_passwords::any() const {
 void typed_passwords::apply_to(location_record& location_settings) {
     for (std::size_t index = 0; index < location.size(); ++index) {
         office::password& typed = location[index];
-        if (typed.trimmed() == "-") {
+        if (typed.trimmed() == REMOVE_PASSWORD) {
             location_settings.passwords[index] = office::password::padded();
         } else if (!typed.trimmed().empty()) {
             location_settings.passwords[index] = office::password::padded(typed.view());

@@ -132,8 +132,11 @@ settings_error save_settings(const platform::file_system& disk, const file_table
     error =
         error ? error : replace_if_changed(disk, master_path(where), changed.master, stored.master);
     error = error ? error : write_colour_set(disk, where, changed, stored);
-    if (!error && !changed.new_master_password.trimmed().empty()) {
-        if (set_master_password(disk, where, changed.new_master_password) != platform::DOS_OK) {
+    if (const std::string_view typed = changed.new_master_password.trimmed();
+        !error && !typed.empty()) {
+        const password chosen =
+            typed == REMOVE_PASSWORD ? password::padded() : changed.new_master_password;
+        if (set_master_password(disk, where, chosen) != platform::DOS_OK) {
             error = "Error writing the master password";
         }
     }

@@ -14,12 +14,15 @@
 
 namespace qv::companions {
 
+// Typed alone in place of a password, it leaves the password blank.
+inline constexpr std::string_view REMOVE_PASSWORD = "-";
+
 struct office_settings {
     std::vector<office::location_record> locations;  // by number, from 0
     office::info_area station{};                     // of this workstation
     office::master_record master{};
     office::config_record config{};
-    // Typed in place of the master password; blank keeps it.
+    // Typed in place of the master password; blank keeps it, REMOVE_PASSWORD removes it.
     office::password new_master_password = office::password::padded();
 };
 

@@ -142,7 +142,7 @@ std::string value_text(const form::slot& field, const form_field& where, const_b
         case 'j': {
             const auto date = from_bytes<office::packed_date>(record.subspan(at));
             return date.is_zero() ? std::string(office::BLANK_DATE_TEXT)
-                                  : format("%02d/%02d/%02d", date.month, date.day, date.year % 100);
+                                  : office::date_to_text(date);
         }
         default: return {};
     }

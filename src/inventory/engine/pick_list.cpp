@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "office/records/packed_date.h"
+#include "office/dates.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -23,8 +23,8 @@ std::string column_text(const list_column& column, const_byte_span record) {
             return fit(until_zero(as_characters(record.subspan(column.offset, width))), width);
         case column_type::date: {
             const auto date = from_bytes<office::packed_date>(record.subspan(column.offset));
-            return date.is_zero() ? std::string("  /  /  ")
-                                  : format("%02d/%02d/%02d", date.month, date.day, date.year % 100);
+            return date.is_zero() ? std::string(office::BLANK_DATE_TEXT)
+                                  : office::date_to_text(date);
         }
         case column_type::money:
             return format("%*.2f", width, value_at<float>(record, column.offset));

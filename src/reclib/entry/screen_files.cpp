@@ -93,8 +93,8 @@ field_table screen_files::load_screen(screen_id screen, field_table fields) {
             fields[number].mask = lines[first].substr(0, LONGEST_LINE);
             fields[number].label = lines[first + 1].substr(0, LONGEST_LINE);
             fields[number].help_line = lines[first + 2].substr(0, LONGEST_LINE);
-        } else if (ui_.show_message(format("error reading %s - '' errno=%d, #%zu",
-                                           name_of(screen).c_str(), platform::DOS_END_OF_FILE,
+        } else if (ui_.show_message(format("error reading %s - '%s' errno=%d, #%zu",
+                                           name_of(screen).c_str(), "", platform::DOS_END_OF_FILE,
                                            number))) {
             break;
         }

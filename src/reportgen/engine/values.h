@@ -12,9 +12,6 @@
 
 namespace qv::reportgen {
 
-// A record buffer for each view slot; those of files that are not walked hold zeros.
-using record_buffers = std::array<std::vector<std::byte>, VIEW_FILE_COUNT>;
-
 struct value_context {
     const record_buffers& records;
     platform::local_time started;  // @DATE and @TIME

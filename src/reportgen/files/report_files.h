@@ -41,10 +41,11 @@ public:
     office::btrv_file& file(int slot) { return *files_[slot]; }
     // What the fields of a file show: the record read last, or zeros.
     std::vector<std::byte>& record(int slot) { return records_[slot]; }
+    record_buffers& records() { return records_; }
 
 private:
     std::array<std::optional<office::btrv_file>, VIEW_FILE_COUNT> files_;
-    std::array<std::vector<std::byte>, VIEW_FILE_COUNT> records_;
+    record_buffers records_;
     docdata_dictionary dictionary_;
 };
 

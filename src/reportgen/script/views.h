@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "office/files/catalogue.h"
 
@@ -17,6 +18,9 @@ inline constexpr std::array<std::string_view, 23> VIEW_NAMES = {
 
 // The files that a report can read: all up to the status file, but the folders.
 inline constexpr int VIEW_FILE_COUNT = office::FILE_STATUS + 1;
+
+// A record buffer for each view slot; those of files that are not walked hold zeros.
+using record_buffers = std::array<std::vector<std::byte>, VIEW_FILE_COUNT>;
 
 constexpr bool view_has_file(int slot) {
     return slot >= 0 && slot < VIEW_FILE_COUNT && slot != office::FILE_FOLDERS;

@@ -137,6 +137,8 @@ TEST_F(bk_file_test, a_change_that_fails_at_any_write_leaves_the_file_as_it_was)
 TEST_F(bk_file_test, a_creation_cut_short_is_finished_by_the_next_open) {
     home.write(PATH, "");
     bk_file index = file(bk_layout::index(4));
+    EXPECT_EQ(index.open(), BK_DAMAGED) << "a file of the bookkeeping program's own";
+    EXPECT_EQ(contents(), "");
     ASSERT_EQ(index.create_or_open(), BK_OK);
     EXPECT_EQ(index.count(), 1);
     EXPECT_EQ(contents(), std::string("\x04\x34\0\0\x01\0", 6) + std::string(52, '\0'));

@@ -47,11 +47,11 @@ protected:
 TEST_F(bk_writer_test, each_batch_takes_the_next_number_and_files_of_its_own) {
     for (const int expected : {42, 43}) {
         bk_writer books = writer();
-        ASSERT_TRUE(books.open_batch());
+        ASSERT_TRUE(books.open_bk_batch());
         EXPECT_EQ(books.batch_number(), expected);
-        ASSERT_TRUE(books.add_transaction("26-001", 1, to_bk_day(date(4, 1, 2026)), 10));
-        books.close_batch();
-        ASSERT_TRUE(books.register_batch());
+        ASSERT_TRUE(books.add_bk_transaction("26-001", 1, to_bk_day(date(4, 1, 2026)), 10));
+        books.close_bk_batch();
+        ASSERT_TRUE(books.register_bk_batch());
     }
     EXPECT_EQ(bookkeeping.last_batch(), 43);
     EXPECT_EQ(bookkeeping.record(std::string("oesystem"), 1).substr(0, 58), std::string(58, 'S'));
@@ -66,18 +66,18 @@ TEST_F(bk_writer_test, a_batch_without_oesystem_or_beyond_the_last_number_is_ref
     home.write("C:\\BOOKS\\OESYSTEM.ABC", std::string("\0\x41\0\0\x01\0", 6) +
                                               std::string(58, ' ') + "\xFF\xFF" +
                                               std::string(5, ' '));
-    EXPECT_FALSE(writer().open_batch());
+    EXPECT_FALSE(writer().open_bk_batch());
     EXPECT_EQ(bookkeeping.last_batch(), 0xFFFF);
     home.remove("C:\\BOOKS\\OESYSTEM.ABC");
-    EXPECT_FALSE(writer().open_batch());
+    EXPECT_FALSE(writer().open_bk_batch());
     EXPECT_THAT(talk.messages, ElementsAre("Error detected writing C:\\BOOKS\\oesystem.ABC, 2",
                                            "Error detected opening C:\\BOOKS\\oesystem.ABC, 2"));
 }
 
 TEST_F(bk_writer_test, a_transaction_carries_the_case_as_the_bookkeeping_program_reads_it) {
     bk_writer books = writer();
-    ASSERT_TRUE(books.open_batch());
-    ASSERT_TRUE(books.add_transaction("26-001", 3, {}, -1234.5));
+    ASSERT_TRUE(books.open_bk_batch());
+    ASSERT_TRUE(books.add_bk_transaction("26-001", 3, {}, -1234.5));
     const std::string expected =
         fit("26-001", 15) + fit("26-001", 15) + std::string(60, ' ') + fit("26-001", 10) +
         std::string(10, ' ') + "JD " + "AN" + std::string(8, ' ') + "AN" + "AF" +
@@ -110,8 +110,8 @@ TEST_F(bk_writer_test, method_200_posts_a_fifth_location_as_the_first) {
     sample.location.bookkeeping_method = 200;
     sample.head.location = 5;
     bk_writer books = writer();
-    ASSERT_TRUE(books.open_batch());
-    ASSERT_TRUE(books.add_transaction("26-001", 1, {}, 1));
+    ASSERT_TRUE(books.open_bk_batch());
+    ASSERT_TRUE(books.add_bk_transaction("26-001", 1, {}, 1));
     EXPECT_EQ(bookkeeping.record("oet00042", 2).substr(113, 2), "PA");
     EXPECT_EQ(sample.head.location, 1);
     EXPECT_THAT(talk.messages,
@@ -120,12 +120,12 @@ TEST_F(bk_writer_test, method_200_posts_a_fifth_location_as_the_first) {
 
 TEST_F(bk_writer_test, a_line_is_filed_under_its_transaction_and_line_number) {
     bk_writer books = writer();
-    ASSERT_TRUE(books.open_batch());
-    ASSERT_TRUE(books.add_line({1, 4710, 2, "CASKET, OAK", 2400, 1, "C123"}));
-    ASSERT_TRUE(books.add_line({2, 4900, 0, "DISCOUNT", 100, 1, ""}));
-    ASSERT_TRUE(books.add_line({3, 1110, 0, "BALANCE FORWARD", 5, 1, ""}));
-    ASSERT_TRUE(books.add_line({4, 5000, 0, "NO SUCH ACCOUNT", 5, 1, ""}));
-    ASSERT_TRUE(books.add_line({1, 2030, 0, "Tax 1", 12.5, 2, ""}));
+    ASSERT_TRUE(books.open_bk_batch());
+    ASSERT_TRUE(books.add_bk_line({1, 4710, 2, "CASKET, OAK", 2400, 1, "C123"}));
+    ASSERT_TRUE(books.add_bk_line({2, 4900, 0, "DISCOUNT", 100, 1, ""}));
+    ASSERT_TRUE(books.add_bk_line({3, 1110, 0, "BALANCE FORWARD", 5, 1, ""}));
+    ASSERT_TRUE(books.add_bk_line({4, 5000, 0, "NO SUCH ACCOUNT", 5, 1, ""}));
+    ASSERT_TRUE(books.add_bk_line({1, 2030, 0, "Tax 1", 12.5, 2, ""}));
     const std::string casket = std::string(" \0\x01\x01", 4) + fit("C123", 15) + "    " +
                                std::string("\0\0\x03\0\0\0", 6) + fit("CASKET, OAK", 45) +
                                decimal(2) + decimal(1200) + decimal(1200) + std::string(21, '\0') +
@@ -148,10 +148,10 @@ TEST_F(bk_writer_test, a_line_is_filed_under_its_transaction_and_line_number) {
 
 TEST_F(bk_writer_test, a_customer_is_written_once_with_all_seven_keys) {
     bk_writer books = writer();
-    ASSERT_TRUE(books.open_customers());
-    ASSERT_TRUE(books.add_customer(customer()));
-    ASSERT_TRUE(books.add_customer(customer()));
-    books.close_customers();
+    ASSERT_TRUE(books.open_bk_ar());
+    ASSERT_TRUE(books.add_bk_customer(customer()));
+    ASSERT_TRUE(books.add_bk_customer(customer()));
+    books.close_bk_ar();
     EXPECT_EQ(bookkeeping.record_count("armasd"), 1);
     const std::string number = fit("26-001", 15);
     const std::string name = fit("DOE, JANE", 30);
@@ -176,8 +176,8 @@ TEST_F(bk_writer_test, a_customer_is_written_once_with_all_seven_keys) {
 TEST_F(bk_writer_test, a_payor_account_has_no_second_address) {
     sample.head.case_type = text<2>("TW");
     bk_writer books = writer();
-    ASSERT_TRUE(books.open_customers());
-    ASSERT_TRUE(books.add_customer(customer()));
+    ASSERT_TRUE(books.open_bk_ar());
+    ASSERT_TRUE(books.add_bk_customer(customer()));
     const std::string record = bookkeeping.record("armasd", 1);
     EXPECT_EQ(record.substr(109, 60), std::string(60, ' '));
     EXPECT_EQ(record.substr(229, 60), std::string(60, ' '));
@@ -187,8 +187,8 @@ TEST_F(bk_writer_test, a_payor_account_has_no_second_address) {
 TEST_F(bk_writer_test, a_customer_index_that_is_missing_stops_the_customer_before_any_write) {
     home.remove("C:\\BOOKS\\ARMAS4X.ABC");
     bk_writer books = writer();
-    ASSERT_TRUE(books.open_customers());
-    EXPECT_FALSE(books.add_customer(customer()));
+    ASSERT_TRUE(books.open_bk_ar());
+    EXPECT_FALSE(books.add_bk_customer(customer()));
     EXPECT_EQ(bookkeeping.record_count("armasd"), 0);
     EXPECT_THAT(bookkeeping.index("armasx").keys, IsEmpty());
     EXPECT_THAT(talk.messages, ElementsAre("error detected opening C:\\BOOKS\\armas4x.ABC, 2"));
@@ -196,7 +196,7 @@ TEST_F(bk_writer_test, a_customer_index_that_is_missing_stops_the_customer_befor
 
 TEST_F(bk_writer_test, payments_go_to_artrand_by_their_kind) {
     bk_writer books = writer();
-    ASSERT_TRUE(books.open_customers());
+    ASSERT_TRUE(books.open_bk_ar());
     ASSERT_TRUE(
         books.add_payment("26-001", 1110, "CHECK 1042 FROM THE FAMILY", date(4, 1, 2026), -250));
     ASSERT_TRUE(books.add_payment("26-001", 8110, "FINANCE CHARGE", date(4, 1, 2026), 3.75));
@@ -213,13 +213,13 @@ TEST_F(bk_writer_test, payments_go_to_artrand_by_their_kind) {
 
 TEST_F(bk_writer_test, a_trace_of_the_transactions_goes_to_debug_qvt_when_asked_for) {
     bk_writer quiet = writer();
-    ASSERT_TRUE(quiet.open_batch());
-    ASSERT_TRUE(quiet.add_transaction("26-001", 1, {}, 1));
+    ASSERT_TRUE(quiet.open_bk_batch());
+    ASSERT_TRUE(quiet.add_bk_transaction("26-001", 1, {}, 1));
     EXPECT_FALSE(home.files().exists("DEBUG.QVT"));
     bk_writer traced = writer({&home.files()});
-    ASSERT_TRUE(traced.open_batch());
-    ASSERT_TRUE(traced.add_transaction("26-001", 1, {}, 1));
-    ASSERT_TRUE(traced.add_transaction("26-001", 0, {}, 2));
+    ASSERT_TRUE(traced.open_bk_batch());
+    ASSERT_TRUE(traced.add_bk_transaction("26-001", 1, {}, 1));
+    ASSERT_TRUE(traced.add_bk_transaction("26-001", 0, {}, 2));
     EXPECT_EQ(home.read("DEBUG.QVT"),
               "Transaction added for DOE, JANE                      - "
               "26-001   \n\n"

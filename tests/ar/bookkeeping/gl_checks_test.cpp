@@ -130,8 +130,10 @@ TEST(payor_cases, come_from_the_highest_balance_down) {
     payor_case("HIGH, TWO", "26-002", 900, "P100");
     payor_case("OTHER, THREE", "26-003", 500, "P200");
     auto cases = office.records.files().open<office::case_record>();
-    std::vector<record_position> positions;
-    ASSERT_EQ(collect_payor_cases(cases, text<9>::padded("P100"), positions), BTRV_OK);
+    recording_talk talk;
+    const std::vector<record_position> positions =
+        collect_payor_cases(cases, text<9>::padded("P100"), talk);
+    EXPECT_THAT(talk.messages, IsEmpty());
     std::vector<std::string> names;
     for (const record_position position : positions) {
         office::case_record head{};

@@ -184,15 +184,20 @@ protected:
         const bool steps = operation == GET_NEXT || operation == GET_PREVIOUS;
         const row mark =
             user.current && (steps || below(2) == 0) ? *user.current : row{0, random_record()};
+        const std::string key = value_of(keys[number], mark.second);
+        // A key-only Get returns no record, but fills the key and sets the current record.
+        const bool key_only = below(4) == 0;
         std::string record(spec.header.record_length, '?');
-        const btrv_status status = user.file.btrv_get(
-            operation, number, as_bytes(value_of(keys[number], mark.second)), buffer_in(record));
+        const btrv_status status =
+            key_only ? user.file.btrv_locate(operation, number, as_bytes(key))
+                     : user.file.btrv_get(operation, number, as_bytes(key), buffer_in(record));
 
         if (steps && !user.current) {
             ASSERT_EQ(status, BTRV_NO_CURRENT_RECORD);
         } else if (const std::optional<row> found = expected_row(operation, keys[number], mark)) {
-            ASSERT_EQ(status, BTRV_OK) << "operation " << operation;
-            expect_current(user, number, *found, record);
+            ASSERT_EQ(status, BTRV_OK)
+                << "operation " << operation << (key_only ? ", key only" : "");
+            expect_current(user, number, *found, key_only ? found->second : record);
         } else {
             ASSERT_EQ(status, operation == GET_EQUAL ? BTRV_KEY_NOT_FOUND : BTRV_END_OF_FILE);
         }

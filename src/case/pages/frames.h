@@ -1,0 +1,15 @@
+// The background of each page of a case, and the totals under page 4.
+#pragma once
+
+#include "case/case_program.h"
+
+namespace qv::cases {
+
+// Over the whole screen: title, rules, fixed labels and the marks of what the sub-screens hold.
+void draw_page_frame(case_program& app, reclib::screen_id page);
+
+// Rows 17 to 24 over page 4: the memorandum of the case, each part's share of the total and, at
+// the owner's level, the margin on merchandise. The caller waits for the key.
+void show_case_totals(case_program& app);
+
+}  // namespace qv::cases

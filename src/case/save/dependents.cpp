@@ -1,0 +1,147 @@
+#include "case/save/dependents.h"
+
+#include <algorithm>
+
+#include "case/folders/folder_records.h"
+#include "case/survivors/survivor_file.h"
+#include "office/files/catalogue.h"
+#include "office/records/ar_transaction.h"
+#include "office/records/todo_record.h"
+
+namespace qv::cases {
+
+using namespace office;
+using namespace reclib;
+
+namespace {
+
+void announce(case_program& app, int row, std::string_view step) {
+    app.print_row(row, step);
+    app.pc.refresh();
+}
+
+// What failed, in words that go before the status.
+void report(case_program& app, btrv_status status, std::string_view failure) {
+    if (status != BTRV_OK) {
+        app.show_message(std::string(failure) + format(" - %d", status));
+    }
+}
+
+void rekey_transactions(case_program& app, const case_key& from, const case_record& to) {
+    app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
+        announce(app, PROMPT_ROW, "Updating A/R records...");
+        const auto rekey = [&](ar_transaction& line) {
+            line.owner = to.key;
+            line.payor_number = to.payor_number;
+            return file.btrv_update(line);
+        };
+        report(app, file.for_each_in_run(AR_BY_CASE, from, rekey), "Error writing A/R record");
+    });
+}
+
+void rekey_todo(case_program& app, const case_key& from, const case_key& to) {
+    app.with_file<todo_record>([&](record_file<todo_record>& file) {
+        todo_record list{};
+        if (file.btrv_get(GET_EQUAL, TODO_BY_CASE, from, list) == BTRV_OK) {
+            announce(app, PROMPT_ROW, "Updating TO-DO records...");
+            list.owner = to;
+            if (file.btrv_update(list) != BTRV_OK) {
+                app.show_message(format("Error updating record in %s - code %d",
+                                        file.path().c_str(), file.status()));
+            }
+        }
+    });
+}
+
+void rekey_folder_records(case_program& app, const case_key& from, const case_key& to) {
+    folder_file file = app.files.open_folders();
+    if (!file.is_open()) {
+        app.show_file_error("error opening", file);
+        return;
+    }
+    if (!find_folders(file, from).empty()) {
+        announce(app, LAST_ROW, "Updating FOLDERS...");
+        report(app, rekey_folders(file, from, to), "error updating folder");
+    }
+    app.close_side_file(file);
+}
+
+}  // namespace
+
+std::string inventory_word(std::string_view characters) {
+    std::string word(characters);
+    std::ranges::replace(word, ' ', '=');
+    return word;
+}
+
+void tell_inventory(case_program& app, platform::arguments words, std::string_view failure) {
+    if (!app.pc.children.run("invemp", words).started()) {
+        app.show_message(failure);
+    }
+}
+
+void rekey_dependents(case_program& app, const case_key& from, const key_change& change) {
+    const case_record& to = app.current_case;
+    if (change.key || change.death_date) {
+        app.with_file<survivor_record>([&](survivor_file& file) {
+            announce(app, LAST_ROW, "Updating Survivor records...");
+            report(app, rekey_survivors(file, from, to), "Error writing survivor record");
+        });
+    }
+    if (change.key) {
+        rekey_transactions(app, from, to);
+        announce(app, PROMPT_ROW, "Finding TODO record...");
+        rekey_todo(app, from, to.key);
+        announce(app, PROMPT_ROW, "Finding FOLDERS...");
+        rekey_folder_records(app, from, to.key);
+    }
+    app.clear_row(PROMPT_ROW);
+    app.clear_row(LAST_ROW);
+    if (change.key || change.death_date) {
+        tell_inventory(
+            app,
+            {"MOD", inventory_word(from.name.raw()), inventory_word(from.funeral_number.raw()),
+             inventory_word(to.key.name.raw()), inventory_word(to.key.funeral_number.raw())},
+            "Can't execute INVEMP for name change.");
+    }
+}
+
+void delete_dependents(case_program& app, const case_key& owner) {
+    app.with_file<survivor_record>([&](survivor_file& file) {
+        announce(app, LAST_ROW, "Deleting survivors...");
+        report(app, delete_all_survivors(file, owner), "Can't delete survivor record");
+    });
+    app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
+        std::vector<record_position> transactions;
+        if (file.run_positions(AR_BY_CASE, owner, transactions) != BTRV_OK ||
+            transactions.empty()) {
+            return;
+        }
+        announce(app, LAST_ROW, "Deleting A/R records...");
+        report(app, file.delete_run(AR_BY_CASE, owner), "Error deleting A/R record");
+        tell_inventory(
+            app,
+            {"DELAR", inventory_word(owner.name.raw()), inventory_word(owner.funeral_number.raw())},
+            "Can't execute INVEMP for Stock Adjustment.");
+    });
+    app.with_file<todo_record>([&](record_file<todo_record>& file) {
+        announce(app, LAST_ROW, "Deleting To Do record...");
+        const btrv_status status = file.delete_run(TODO_BY_CASE, owner);
+        report(app, status, "error deleting TODO record");
+    });
+    announce(app, LAST_ROW, "Deleting FOLDERS...");
+    folder_file folders = app.files.open_folders();
+    if (folders.is_open()) {
+        report(app, delete_all_folders(folders, owner), "error deleting folder");
+        app.close_side_file(folders);
+    } else {
+        app.show_file_error("error opening", folders);
+    }
+    announce(app, LAST_ROW, "Adjusting Inventory Merchandise...");
+    tell_inventory(
+        app,
+        {"DELCASE", inventory_word(owner.name.raw()), inventory_word(owner.funeral_number.raw())},
+        "Can't execute INVEMP for Stock Adjustment.");
+}
+
+}  // namespace qv::cases

@@ -1,0 +1,134 @@
+#include "case/find/find_case.h"
+#include "case/save/save_case.h"
+#include "fixture.h"
+#include "office/files/catalogue.h"
+#include "office/records/ar_transaction.h"
+#include "office/records/todo_record.h"
+
+namespace qv::cases {
+namespace {
+
+class saving : public case_test {
+protected:
+    void SetUp() override { install_inventory(); }
+
+    // A case with one of every kind of dependent.
+    case_key add_full_case(std::string_view name, std::string_view funeral_number) {
+        const case_key key =
+            office.add_case(name, funeral_number, [](case_record& head, case_detail_record&) {
+                head.status = STATUS_RECEIVABLE;  // it has a transaction
+                head.death_date = {26, 12, 2026};
+            });
+        survivor_record survivor{};
+        survivor.owner = key;
+        survivor.sequence = 1;
+        survivor.name = text<35>::padded("DOE, JOHN");
+        office.records.insert(survivor);
+        ar_transaction line{};
+        line.owner = key;
+        line.amount = 100;
+        line.code = 4010;
+        office.records.insert(line);
+        todo_record list{};
+        list.owner = key;
+        office.records.insert(list);
+        folder_file folders(office.records.files().open(FILE_FOLDERS));
+        EXPECT_EQ(folders.btrv_insert({3, key}, "Service at ten."), BTRV_OK);
+        return key;
+    }
+
+    // Loads the case into the program as a find would.
+    static void load(case_program& app, const case_key& key) {
+        bool in_use = false;
+        ASSERT_TRUE(read_locked(app, key, in_use));
+        ASSERT_TRUE(ensure_case_detail(app));
+        app.take_loaded_case();
+    }
+
+    std::size_t count_under(const case_key& key) const {
+        std::size_t count = survivors_of(key).size();
+        count += office.records.all<ar_transaction>(AR_BY_CASE, key).size();
+        count += office.records.all<todo_record>(TODO_BY_CASE, key).size();
+        folder_file folders(office.records.files().open(FILE_FOLDERS));
+        std::string body;
+        count += folders.btrv_get(GET_EQUAL, {3, key}, body) == BTRV_OK ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(saving, a_typed_case_is_stored_and_found_again) {
+    run_case_program("26-001<Enter><Enter>DOE, JANE<Enter><Down*16>122626<Enter>", "<F1>", "Y",
+                     shows("Check SURVIVORS"), "N", "<F2>", "F", "DO<Enter>", shows("DOE, JANE"),
+                     "<Enter>", row_shows(2, "DOE, JANE"), "<F3>");
+    const std::vector<case_record> stored = office.records.all<case_record>();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].key, key_of("DOE, JANE", "26-001"));
+    EXPECT_EQ(stored[0].case_date, stored[0].death_date);
+    EXPECT_EQ(office.records.all<case_detail_record>().at(0).key, stored[0].key);
+}
+
+TEST_F(saving, a_renamed_case_takes_every_kind_of_dependent_along) {
+    const case_key old_key = add_full_case("DOE, JANE", "26-001");
+    run_piece([&](case_program& app) {
+        load(app, old_key);
+        app.current_case.key.funeral_number = text<9>::padded("26-002");
+        save_case(app, KEY_F1);
+        EXPECT_FALSE(app.case_loaded);
+    });
+    const case_key new_key = key_of("DOE, JANE", "26-002");
+    EXPECT_EQ(count_under(old_key), 0U);
+    EXPECT_EQ(count_under(new_key), 4U);
+    EXPECT_THAT(station.children(),
+                ::testing::Contains("INVEMP MOD DOE,=JANE===================== 26-001=== "
+                                    "DOE,=JANE===================== 26-002==="));
+}
+
+TEST_F(saving, a_rename_refused_as_a_duplicate_moves_nothing) {
+    const case_key first = add_full_case("DOE, JANE", "26-001");
+    office.add_case("DOE, JANE", "26-002", [](case_record& head, case_detail_record&) {
+        head.death_date = {26, 12, 2026};
+    });
+    run_piece(
+        [&](case_program& app) {
+            load(app, first);
+            app.current_case.key.funeral_number = text<9>::padded("26-002");
+            save_case(app, KEY_F1);
+            EXPECT_TRUE(app.case_loaded);
+            EXPECT_EQ(app.filed_key, first);
+        },
+        shows("Can't save this record"), " ");
+    EXPECT_EQ(count_under(first), 4U);
+    EXPECT_EQ(count_under(key_of("DOE, JANE", "26-002")), 0U);
+}
+
+TEST_F(saving, dependents_filed_before_the_first_save_follow_a_new_name) {
+    run_piece(
+        [&](case_program& app) {
+            app.current_case.key = key_of("DOE, JAN", "");
+            app.current_case.death_date = {26, 12, 2026};
+            app.file_dependents_under_current_key();
+            survivor_record survivor{};
+            survivor.owner = app.filed_key;
+            survivor.sequence = 1;
+            survivor.name = text<35>::padded("DOE, JOHN");
+            office.records.insert(survivor);
+            app.current_case.key.name = text<30>::padded("DOE, JANE");
+            save_case(app, KEY_F1);
+        },
+        "Y", "N");
+    EXPECT_THAT(survivors_of(key_of("DOE, JANE", "")), ::testing::ElementsAre("DOE, JOHN"));
+    EXPECT_THAT(survivors_of(key_of("DOE, JAN", "")), ::testing::IsEmpty());
+}
+
+TEST_F(saving, a_deleted_case_leaves_nothing_behind) {
+    const case_key key = add_full_case("DOE, JANE", "26-001");
+    run_case_program("<F2>", "D", "DOE<Enter>", "<Enter>", shows("delete this case?"), "Y", "<F3>");
+    EXPECT_TRUE(station.ever_showed("DONE"));
+    EXPECT_THAT(office.records.all<case_record>(), ::testing::IsEmpty());
+    EXPECT_THAT(office.records.all<case_detail_record>(), ::testing::IsEmpty());
+    EXPECT_EQ(count_under(key), 0U);
+    EXPECT_THAT(station.children(), ::testing::Contains(::testing::StartsWith("INVEMP DELCASE")));
+}
+
+}  // namespace
+}  // namespace qv::cases

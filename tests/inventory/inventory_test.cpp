@@ -1,0 +1,62 @@
+#include "inventory/inventory.h"
+
+#include <gmock/gmock.h>
+
+#include "office/records/inventory.h"
+#include "support/test_office.h"
+
+namespace qv::inventory {
+namespace {
+
+using testing::row_shows;
+using testing::shows;
+
+class inventory_test : public ::testing::Test {
+protected:
+    int run(const platform::arguments& words, const auto&... steps) {
+        return station.run(inventory_main, words, steps...);
+    }
+
+    std::vector<office::category_record> categories() const {
+        return office.records.all<office::category_record>();
+    }
+
+    testing::test_office office;
+    testing::workstation station{office};
+};
+
+TEST_F(inventory_test, the_menu_level_4_has_full_rights_and_leaves_the_needs_order_flag) {
+    EXPECT_EQ(run({"4"}, shows(" Main Menu "), row_shows(0, "1 "), "<F3>"), 0);
+    EXPECT_EQ(office.read("QVINVCFG"), std::string(2, '\0'));
+}
+
+TEST_F(inventory_test, a_category_and_its_casket_are_entered_and_the_casket_counts_on_hand) {
+    run({"1"},
+        "1<Ins>C1<Enter><Enter>4710<Enter>OAK CASKET<Enter><Enter><Enter>1500<Enter>3000<Enter>",
+        shows("Markup      100%"), "<F1>", shows("OAK CASKET"), "<Enter><Ins>OAK-1<F1>",
+        shows("OAK-1"), "<F3><F3><F3>");
+    ASSERT_EQ(categories().size(), 1U);
+    EXPECT_EQ(categories()[0].on_hand, 1);
+    EXPECT_FLOAT_EQ(categories()[0].price, 3000);
+    EXPECT_EQ(office.records.all<office::stock_record>().at(0).serial_number.trimmed(), "OAK-1");
+}
+
+TEST_F(inventory_test, a_category_without_a_number_is_not_saved) {
+    run({"2"}, "1<Ins><Enter><Enter>4710<Enter>OAK<F1><F3><Enter><F3><F3>");
+    EXPECT_TRUE(station.ever_showed("Can't save record without Category Number!"));
+    EXPECT_TRUE(categories().empty());
+}
+
+TEST_F(inventory_test, the_inventory_s_own_third_password_must_ask_for_a_higher_one_to_save) {
+    office.change_location([](office::location_record& location) {
+        location.passwords = {text<8>::padded("OWNER"), text<8>::padded("STAFF"),
+                              text<8>::padded("CLERK")};
+    });
+    run({}, "<Wait 5>", "CLERK<Enter>", row_shows(0, "3 "), "1<Ins>C1<F1>",
+        shows("You are not authorized for this operation."), "STAFF<Enter>", shows("C1"),
+        "<F3><F3>");
+    EXPECT_EQ(categories().size(), 1U);
+}
+
+}  // namespace
+}  // namespace qv::inventory

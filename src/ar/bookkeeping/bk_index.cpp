@@ -15,7 +15,7 @@ namespace {
 // The nodes of one insert. They are read once, changed here, and written together at the end.
 class node_cache {
 public:
-    explicit node_cache(bk_file& index) : index_(index), count_(index.count()) {}
+    explicit node_cache(bk_file& index) : index_(index), count_(index.bkfile_count()) {}
 
     int count() const { return count_; }
 
@@ -26,7 +26,8 @@ public:
         auto found = nodes_.find(number);
         if (found == nodes_.end()) {
             bk_node read_node(index_.layout().key_length);
-            if (const bk_status status = index_.read(number, read_node.bytes()); status != BK_OK) {
+            if (const bk_status status = index_.bkfile_read(number, read_node.bytes());
+                status != BK_OK) {
                 return status;
             }
             found = nodes_.emplace(number, std::move(read_node)).first;

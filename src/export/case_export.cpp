@@ -113,7 +113,7 @@ bool enter_forms_directory(record_program& app, std::string directory) {
             app.print_row(MESSAGE_ROW, "Can't change drives.");
         }
         if (directory.size() == colon + 1 || directory[colon + 1] != '\\') {
-            directory.insert(colon + 1, "\\");
+            directory.insert(colon + 1, 1, '\\');
         }
     }
     // A path without a directory leads nowhere, rather than into the directory we are in.

@@ -161,6 +161,7 @@ TEST_F(menu_test, a_settings_file_that_is_short_or_missing_stops_the_menu) {
         {"info.000", "too short", "Error #: D38\nRead File Failure for \\QV\\info.000\n"},
         {"qvcfg", "short", "Error #: D38\nOpen File Failure for configuration.\n"},
         {"qvcfg", "", "Error #: D02\nOpen File Failure for configuration.\n"},
+        {"info", "", "Error #: B12\nOpen File Failure for \\QV\\info\n"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.message);

@@ -168,11 +168,10 @@ bool bk_writer::open_bk_ar() {
     return status == BK_OK;
 }
 
-bool bk_writer::add_bk_customer(const bk_customer& customer) {
-    const auto number = text<15>::padded(customer.number);
+bk_customer_record bk_writer::customer_record(const bk_customer& customer) const {
     const office::case_record& head = account_.head;
     auto record = blank_record<bk_customer_record>();
-    record.number = number;
+    record.number = text<15>::padded(customer.number);
     record.source = text<2>::padded(SOURCE);
     record.case_type = padded<2>(head.case_type);
     record.name = text<30>::padded(customer.name);
@@ -194,7 +193,12 @@ bool bk_writer::add_bk_customer(const bk_customer& customer) {
     record.zeros_1 = {};
     record.phone = to_bk_decimal(customer.phone);
     record.zeros_2 = {};
+    return record;
+}
 
+bool bk_writer::add_bk_customer(const bk_customer& customer) {
+    const bk_customer_record record = customer_record(customer);
+    const text<15>& number = record.number;
     std::optional<std::uint16_t> known;
     if (const bk_status status = bkidx_find(customer_index_, as_bytes(number.raw()), known);
         status != BK_OK) {

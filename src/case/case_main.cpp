@@ -62,7 +62,8 @@ void next_page(case_program& app, int step) {
         static_cast<screen_id>((app.current_screen + step + PAGE_COUNT) % PAGE_COUNT);
 }
 
-// F3: the program ends, unless the user keeps a changed case, or a new case has survivors.
+}  // namespace
+
 void quit(case_program& app) {
     if (app.access_level.has_full_rights() && app.case_changed()) {
         app.clear_status_rows();
@@ -80,6 +81,8 @@ void quit(case_program& app) {
     }
     app.quitting = true;
 }
+
+namespace {
 
 // F2: another case, once the user has agreed to drop this one.
 void find_another(case_program& app, find_mode mode) {

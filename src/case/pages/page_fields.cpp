@@ -201,7 +201,7 @@ void add_lines(case_program& app, field_table& fields, std::span<Line, N> lines,
                           {line.description, office::LINE_DESCRIPTION_WIDTH},
                           describe,
                           TOPIC_TEXT});
-        fields.push_back({place.row, place.column + 29, {line.amount, 8}, no_check, TOPIC_NUMBER});
+        fields.push_back({place.row, place.column + 30, {line.amount, 8}, no_check, TOPIC_NUMBER});
     }
 }
 

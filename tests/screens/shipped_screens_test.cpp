@@ -6,6 +6,7 @@
 
 #include "case/pages/page_fields.h"
 #include "case/survivors/survivor_page.h"
+#include "reclib/accounts/ar_page.h"
 #include "reclib/entry/screen_files.h"
 #include "support/shipped_screen.h"
 #include "support/workstation.h"
@@ -43,6 +44,10 @@ const std::vector<bound_screen>& bound_screens() {
         {SCREEN_PAGE_2, case_table(cases::page2_fields)},
         {SCREEN_PAGE_3, case_table(cases::page3_fields)},
         {SCREEN_PAGE_4, case_table(cases::page4_fields)},
+        {SCREEN_AR_PAGE, case_table([](cases::case_program& app) {
+             return ar_page_fields(app, [](std::string_view) { return KEY_F3; });
+         })},
+        {SCREEN_AR_NOTES, case_table(ar_notes_fields), {3, 12, 77, 15}},
         {SCREEN_SURVIVOR,
          [](platform::machine& pc, const table_check& check) {
              cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
@@ -50,6 +55,14 @@ const std::vector<bound_screen>& bound_screens() {
              check(cases::survivor_fields(app, survivor));
          },
          {22, 6, 58, 16}},
+        {SCREEN_AR_TRANSACTION,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             office::ar_transaction transaction{};
+             char tax_flag = 'N';
+             check(ar_transaction_fields(app, transaction, tax_flag));
+         },
+         {8, 10, 72, 15}},
     };
     return screens;
 }

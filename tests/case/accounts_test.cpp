@@ -11,6 +11,9 @@
 namespace qv::cases {
 namespace {
 
+// With its two tax lines a new transaction leaves at most 199.
+constexpr int ROOM_TO_ADD = 197;
+
 class accounts : public case_test {
 protected:
     void SetUp() override { install_inventory(); }
@@ -137,6 +140,52 @@ TEST_F(accounts, the_balance_forward_stays_first_before_an_earlier_deposit_and_s
                      row_shows(8, "1110│  -200.00│  800.00"), "<Del>",
                      shows("Can't delete the Balance Forward Transaction."), "<Enter><Tab>");
     EXPECT_EQ(transactions_of(key).size(), 2U);
+}
+
+TEST_F(accounts, a_long_account_opens_on_its_last_lines_and_pages_through_all_of_them) {
+    const case_key key = add_billed_case();
+    for (int day = 1; day <= 24; ++day) {
+        ar_transaction line{};
+        line.owner = key;
+        line.date = {static_cast<std::uint8_t>(day), 1, 2027};
+        line.amount = day == 1 ? 1000 : -10;
+        line.code = static_cast<std::int16_t>(day == 1 ? CODE_BALANCE_FORWARD : 1160);
+        office.records.insert(line);
+    }
+    on_accounts_page(key, row_shows(7, "01/17/27"), row_shows(14, "01/24/27"),
+                     row_shows(14, "770.00"), "<PgDn>", row_shows(14, "01/24/27"), "<Ctrl-Home>",
+                     row_shows(7, "01/01/27"), row_shows(7, "1000.00"), "<PgDn><PgDn>",
+                     row_shows(20, "01/24/27"), row_shows(20, "770.00"), "<PgUp>",
+                     row_shows(7, "01/11/27"), row_shows(7, "900.00"), "<PgUp>",
+                     row_shows(7, "01/01/27"), "<F3>");
+}
+
+TEST_F(accounts, interest_is_posted_up_to_today_and_paying_it_off_settles_the_account) {
+    office.change_location([](location_record& location) {
+        location.apr = 18;
+        location.mark_settled = 1;
+    });
+    const case_key key = add_billed_case();
+    // Opened on 12/20/26 with no grace period; today is 12/26/26: six days on 1000.00.
+    on_accounts_page(key, "Y", "<F11>", row_shows(8, "8110│     2.96│ 1002.96"),
+                     "<Ins>Paid in full<Enter>1160<Enter>-100296<F1>",
+                     row_shows(9, "-1002.96│    0.00"), row_shows(3, "Status S"), "<F1>");
+    const case_record stored = office.records.all<case_record>().at(0);
+    EXPECT_DOUBLE_EQ(stored.sums.finance_charges, 2.96);
+    EXPECT_DOUBLE_EQ(stored.sums.balance, 0);
+}
+
+TEST_F(accounts, room_for_its_tax_lines_is_kept_when_adding) {
+    const case_key key = add_billed_case();
+    for (int line_number = 0; line_number < ROOM_TO_ADD; ++line_number) {
+        ar_transaction line{};
+        line.owner = key;
+        line.amount = 1;
+        line.code = 4010;
+        office.records.insert(line);
+    }
+    on_accounts_page(key, "<Ins>", lacks("Add an A/R transaction"), "<F3>");
+    EXPECT_EQ(std::ssize(transactions_of(key)), ROOM_TO_ADD);
 }
 
 TEST_F(accounts, a_hang_up_after_a_payment_leaves_the_balance_stored) {

@@ -78,8 +78,8 @@ public:
     ar_list(record_program& app, ar_account& account, const std::function<void()>& store_sums)
         : app_(app), account_(account), store_sums_(store_sums) {}
 
-    // When the page opens.
-    void open();
+    // When the page opens, with the fields of its header.
+    void open(field_slots& header);
     key_code run(std::string_view help_line);
     void notes();
 
@@ -119,9 +119,11 @@ private:
     const std::function<void()>& store_sums_;
     int current_ = 0;  // index of the selected transaction
     int top_ = 0;      // index of the window's first line
+    field_slots* header_ = nullptr;
 };
 
-void ar_list::open() {
+void ar_list::open(field_slots& header) {
+    header_ = &header;
     top_ = count() <= WINDOW_LINES ? 0 : count() - 8;
     current_ = top_;
     draw_lines();
@@ -271,6 +273,9 @@ void ar_list::apply(const ar_change& change) {
     }
     if (change.added || change.removed) {
         store_sums_();
+    }
+    if (header_ != nullptr) {
+        header_->show(app_.current_case.status);
     }
 }
 
@@ -687,9 +692,9 @@ key_code run_ar_page(record_program& app, ar_account& account,
     bool opened = false;
     const screen_options options{
         .on_start =
-            [&](field_slots&) {
+            [&](field_slots& header) {
                 if (!std::exchange(opened, true)) {
-                    list.open();
+                    list.open(header);
                 }
             },
         .ar_notes_window = [&list] { list.notes(); },

@@ -117,10 +117,14 @@ void read_info(report_session& session) {
     if (!failure) {
         return;
     }
-    const char* const what = failure->in_record_file                        ? "Read record"
-                             : failure->step == office::settings_step::open ? "Open file"
-                                                                            : "Read file";
-    stop(ui, format("Error: %s failure. %s - %d", what, failure->path.c_str(), failure->code));
+    const char* const path = failure->path.c_str();
+    if (failure->in_record_file) {
+        stop(ui, format("Error: Read record failure. %s - %d", path, failure->code));
+    }
+    if (failure->step == office::settings_step::open) {
+        stop(ui, format("Error: Open file failure. %s - %d", path, failure->code));
+    }
+    stop(ui, format("Error: Read file failure. %s - %d", path, failure->code));
 }
 
 void run_once(report_session& session, destination chosen) {

@@ -3,11 +3,13 @@
 #include "case/find/find_case.h"
 #include "case/folders/folder_tabs.h"
 #include "case/merchandise/merchandise.h"
+#include "case/model/model_case.h"
 #include "case/pages/frames.h"
 #include "case/pages/page_fields.h"
 #include "case/pages/page_menu.h"
 #include "case/save/save_case.h"
 #include "case/survivors/survivor_page.h"
+#include "case/todo/todo_list.h"
 #include "office/files/btrv_file.h"
 #include "office/texts.h"
 #include "reclib/entry/field_slots.h"
@@ -62,7 +64,8 @@ void next_page(case_program& app, int step) {
         static_cast<screen_id>((app.current_screen + step + PAGE_COUNT) % PAGE_COUNT);
 }
 
-// F3: the program ends, unless the user keeps a changed case, or a new case has survivors.
+}  // namespace
+
 void quit(case_program& app) {
     if (app.access_level.has_full_rights() && app.case_changed()) {
         app.clear_status_rows();
@@ -80,6 +83,8 @@ void quit(case_program& app) {
     }
     app.quitting = true;
 }
+
+namespace {
 
 // F2: another case, once the user has agreed to drop this one.
 void find_another(case_program& app, find_mode mode) {
@@ -237,7 +242,7 @@ void dispatch(case_program& app, key_code key) {
         case KEY_F3: quit(app); break;
         case KEY_F7: run_page_menu(app); break;
         case KEY_F8:
-        case KEY_SHIFT_F8: break;
+        case KEY_SHIFT_F8: run_model(app, key == KEY_SHIFT_F8); break;
         case KEY_F9: accounts_or_preneed(app); break;
         case KEY_PGUP: next_page(app, -1); break;
         case KEY_PGDN:
@@ -285,6 +290,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     app.help.book = decltype(app.help.book)("QVHELP");
     pc.screen.print("Initializing folders...");
     static_cast<void>(init_folders(app));
+    app.hooks.todo_screen = [&app] { static_cast<void>(todo_screen(app)); };
     app.new_case();
     page_loop(app);
     app.close_db();

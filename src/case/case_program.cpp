@@ -59,6 +59,12 @@ void case_program::file_dependents_under_current_key() {
     }
 }
 
+bool case_program::case_changed() const {
+    case_record typed = current_case;
+    typed.sums = case_check.as_read().sums;
+    return case_check.changed(typed) || detail_check.changed(case_detail);
+}
+
 bool case_program::update_sums() {
     case_record stored{};
     btrv_status status =

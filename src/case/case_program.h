@@ -45,9 +45,8 @@ public:
     // For a new case whose first dependent is being filed under the key typed so far.
     void file_dependents_under_current_key();
 
-    bool case_changed() const {
-        return case_check.changed(current_case) || detail_check.changed(case_detail);
-    }
+    // What the user typed; the account's sums are left out, since they are written apart.
+    bool case_changed() const;
     bool sums_changed() const { return sums_check.changed(current_case.sums); }
     // Writes the sums of a loaded case back to its record. False after a message.
     bool update_sums();

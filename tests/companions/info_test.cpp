@@ -100,9 +100,10 @@ TEST_F(info_test, f8_adds_a_location_under_the_next_number) {
 
 TEST_F(info_test, passwords_are_never_shown_and_a_blank_one_is_warned_of) {
     set_passwords("", "", "");
-    run_info("<PgDn>", shows("Password 1, level 1........ ········    (not set)"), "boss<Enter>",
-             "<F1>", shows("Location 0: password 2 is blank, so Enter alone signs on. Save?"), "n",
-             "<F1>", "y", "<F3>");
+    run_info("<PgDn>", shows("Password 1, level 1........ ········    (not set)"), "boss",
+             shows("Password 1, level 1........ ****····"), lacks("boss"), "<Enter>", "<F1>",
+             shows("Location 0: password 2 is blank, so Enter alone signs on. Save?"), "n", "<F1>",
+             "y", "<F3>");
     EXPECT_EQ(first_location().passwords[0], text<8>::padded("boss"));
     // Now INFO asks for it, and shows only that it is set.
     run_info(shows("Enter the level-1 password:"), "boss<Enter>", "<PgDn>",

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "office/inventory/stock_movements.h"
 #include "office/records/inventory.h"
 #include "support/test_office.h"
 
@@ -56,6 +57,24 @@ TEST_F(inventory_test, the_inventory_s_own_third_password_must_ask_for_a_higher_
         shows("You are not authorized for this operation."), "STAFF<Enter>", shows("C1"),
         "<F3><F3>");
     EXPECT_EQ(categories().size(), 1U);
+}
+
+TEST_F(inventory_test, stock_ordered_for_the_shelves_is_on_order_until_received) {
+    office::category_record urns = office::new_category();
+    urns.number = text<4>::padded("U1");
+    urns.short_name = text<26>::padded("BRASS URN");
+    urns.tracking = office::TRACKING_QUANTITY;
+    urns.valuation = office::VALUATION_WEIGHTED;
+    urns.cost = 12.5F;
+    office.records.insert(urns);
+    run({"1"}, "2<Enter><Ins><Enter>6<F1>", shows("Ordered:        6"), "<F3><F3>");
+    EXPECT_EQ(categories().at(0).on_order, 6);
+    EXPECT_EQ(categories().at(0).on_order_flag, office::FLAG_SET);
+    run({"1"}, "3<Enter>", shows(" Ordered Stock "), "<Enter>", shows(" Order Stock "),
+        "<F1><F3><F3><F3>");
+    EXPECT_EQ(categories().at(0).on_order, 0);
+    EXPECT_EQ(categories().at(0).on_hand, 6);
+    EXPECT_EQ(office.records.all<office::stock_record>().at(0).quantity, 6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "case/notecards/notecard_cards.h"
 #include "case/pages/page_fields.h"
 #include "case/survivors/survivor_page.h"
 #include "reclib/entry/screen_files.h"
@@ -36,6 +37,19 @@ table_builder case_table(Build build) {
     };
 }
 
+// A notecard's table, in its window.
+template <class Card>
+bound_screen card_table(cases::card_screen (*build)(Card&)) {
+    Card sample{};
+    const cases::card_screen card = build(sample);
+    return {card.screen,
+            [build](platform::machine&, const table_check& check) {
+                Card card{};
+                check(build(card).fields);
+            },
+            card.window};
+}
+
 // The screens whose tables are built, in screen order.
 const std::vector<bound_screen>& bound_screens() {
     static const std::vector<bound_screen> screens = {
@@ -43,6 +57,7 @@ const std::vector<bound_screen>& bound_screens() {
         {SCREEN_PAGE_2, case_table(cases::page2_fields)},
         {SCREEN_PAGE_3, case_table(cases::page3_fields)},
         {SCREEN_PAGE_4, case_table(cases::page4_fields)},
+        card_table(cases::group_card),
         {SCREEN_SURVIVOR,
          [](platform::machine& pc, const table_check& check) {
              cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
@@ -50,6 +65,11 @@ const std::vector<bound_screen>& bound_screens() {
              check(cases::survivor_fields(app, survivor));
          },
          {22, 6, 58, 16}},
+        card_table(cases::cemetery_card),
+        card_table(cases::hospital_card),
+        card_table(cases::doctor_card),
+        card_table(cases::director_card),
+        card_table(cases::clergy_card),
     };
     return screens;
 }

@@ -123,7 +123,7 @@ void draw_lines_frame(case_program& app, std::initializer_list<int> section_rows
     draw_case_heading(app, 78, /*ruled=*/false);
     for (const int column : {1, 41}) {
         app.print_at(3, column, "Code Description", ATTR_HINT);
-        app.print_at(3, column + 31, "Amount", ATTR_HINT);
+        app.print_at(3, column + 32, "Amount", ATTR_HINT);
     }
     for (const int row : section_rows) {
         full_rule(app, row);

@@ -1,0 +1,60 @@
+#include "case/checks/ages.h"
+#include "case/find/find_case.h"
+#include "fixture.h"
+
+namespace qv::cases {
+namespace {
+
+struct age_case {
+    packed_date born;
+    packed_date died;
+    std::string expected;
+};
+
+TEST(ages, count_whole_years_months_and_days) {
+    const std::vector<age_case> cases = {
+        {{31, 12, 1920}, {1, 1, 1921}, "  0-00-01-00-00"},
+        {{31, 1, 2025}, {1, 3, 2025}, "  0-01-01-00-00"},  // the month ends with February
+        {{15, 3, 1925}, {14, 3, 2026}, "100-11-27-00-00"},
+        {{15, 3, 1925}, {15, 3, 2026}, "101-00-00-00-00"},
+        {{29, 2, 2000}, {28, 2, 2001}, "  1-00-00-00-00"},  // so is a year
+    };
+    for (const age_case& each : cases) {
+        EXPECT_EQ(age_text(age_between(each.born, each.died)), each.expected) << each.expected;
+    }
+}
+
+class page_one : public case_test {};
+
+TEST_F(page_one, a_date_of_birth_is_never_after_today_and_a_young_one_may_go_back_a_century) {
+    run_case_program("<Enter><Enter>DOE, JANE<Enter><Down*9>030127<Enter>",
+                     row_shows(9, "Born: 03/01/27"), "<Up><Home>010110<Enter>",
+                     shows("Born in 2010? (Y/N) Y"), "N", "<Down*6>122626<Enter>",
+                     row_shows(12, "116-11-25-00-00"), "<F3>", "Y");
+}
+
+TEST_F(page_one, the_name_and_funeral_number_of_a_stored_case_recall_it) {
+    office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+        head.ssn = text<11>("123-45-6789");
+    });
+    run_case_program("26-001<Enter><Enter>DOE, JANE<Enter>", shows("already exists"), "R",
+                     row_shows(16, "123-45-6789"), "<F3>");
+}
+
+TEST_F(page_one, quitting_writes_back_sums_that_alone_changed) {
+    const case_key key = office.add_case("DOE, JANE", "26-001");
+    const int code = run_piece([&](case_program& app) {
+        bool in_use = false;
+        ASSERT_TRUE(read_locked(app, key, in_use));
+        ASSERT_TRUE(ensure_case_detail(app));
+        app.take_loaded_case();
+        app.current_case.sums.balance = 125.5;
+        quit(app);
+        EXPECT_TRUE(app.quitting);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(office.records.all<case_record>().at(0).sums.balance, 125.5);
+}
+
+}  // namespace
+}  // namespace qv::cases

@@ -27,7 +27,7 @@ std::string program_directory_text(const office::menu_command& command,
 }
 
 // Each distinct directory once, where it is mentioned last.
-std::vector<backup_command> suite_sets(const suite_directories& directories, int last) {
+std::vector<backup_command> suite_sets(const backup_dirs& directories, int last) {
     std::vector<std::string> paths;
     for (int entry = 1; entry <= last; ++entry) {
         bool named_later = false;
@@ -49,9 +49,9 @@ std::vector<backup_command> suite_sets(const suite_directories& directories, int
 
 }  // namespace
 
-suite_directories read_suite_directories(const platform::environment& variables,
-                                         const platform::file_system& files) {
-    suite_directories directories;
+backup_dirs read_backup_dirs(const platform::environment& variables,
+                             const platform::file_system& files) {
+    backup_dirs directories;
     directories[0] = variables.get(VARIABLES[0]).value_or(format("%c:\\QV", files.current_drive()));
     for (std::size_t entry = 1; entry < VARIABLES.size(); ++entry) {
         directories[entry] = variables.get(VARIABLES[entry]).value_or(directories[0]);
@@ -60,7 +60,7 @@ suite_directories read_suite_directories(const platform::environment& variables,
     return directories;
 }
 
-std::array<selection_item, SELECTION_COUNT> selection_items(const suite_directories& directories,
+std::array<selection_item, SELECTION_COUNT> selection_items(const backup_dirs& directories,
                                                             const office::user_settings& station,
                                                             const platform::file_system& files) {
     return {{
@@ -79,7 +79,7 @@ std::string_view option_text(int data_only) {
 }
 
 std::vector<backup_command> backup_commands(selection item, const selection_item& chosen,
-                                            const suite_directories& directories,
+                                            const backup_dirs& directories,
                                             const office::backup_options& options,
                                             std::string_view marked_drives) {
     std::vector<backup_command> sets;
@@ -93,17 +93,22 @@ std::vector<backup_command> backup_commands(selection item, const selection_item
     } else {
         sets.push_back({.path = upper_case(chosen.path + "*.*")});
     }
-    const std::string destination = format("%c:", 'A' + (options.drive == 0 ? 0 : 1));
-    const bool whole_tree =
-        item == ITEM_DRIVES || (item == ITEM_BOOKKEEPING && options.bookkeeping_data_only == 0);
+    const char destination = options.drive == 0 ? 'A' : 'B';
     for (backup_command& set : sets) {
-        set.words = {set.path, destination};
-        if (whole_tree) {
-            set.words.emplace_back("/s");
+        const char* const path = set.path.c_str();
+        if (item == ITEM_DRIVES) {
+            set.shown = format("BACKUP %s %c: /s", path, destination);
+        } else if (item == ITEM_BOOKKEEPING) {
+            const bool whole_tree = options.bookkeeping_data_only == 0;
+            set.shown = format("BACKUP %s %c: %s", path, destination, whole_tree ? "/s" : "");
+        } else {
+            set.shown = format("BACKUP %s %c:", path, destination);
         }
-        set.shown = "BACKUP";
-        for (const std::string& word : set.words) {
-            set.shown += ' ' + word;
+        // The same words as a vector, which no shell reads.
+        set.words = {set.path, format("%c:", destination)};
+        if (item == ITEM_DRIVES ||
+            (item == ITEM_BOOKKEEPING && options.bookkeeping_data_only == 0)) {
+            set.words.emplace_back("/s");
         }
     }
     return sets;

@@ -30,11 +30,11 @@ inline constexpr std::string_view INVALID_DIRECTORY = "-- INVALID DIRECTORY --";
 // The directories of the suite, in the order they are compared: QVREST, QVINFO, QVDATA, QVARPT,
 // QVSURV, QVXTRA, QVIVTY, then the program directory.
 inline constexpr int PROGRAM_DIRECTORY = 7;
-using suite_directories = std::array<std::string, PROGRAM_DIRECTORY + 1>;
+using backup_dirs = std::array<std::string, PROGRAM_DIRECTORY + 1>;
 
 // Those that a variable does not name are QVREST's, which is C:\QV on the current drive.
-suite_directories read_suite_directories(const platform::environment& variables,
-                                         const platform::file_system& files);
+backup_dirs read_backup_dirs(const platform::environment& variables,
+                             const platform::file_system& files);
 
 struct selection_item {
     std::string_view label;
@@ -42,7 +42,7 @@ struct selection_item {
     std::string path;       // what the list shows; one that begins with '-' cannot be chosen
 };
 
-std::array<selection_item, SELECTION_COUNT> selection_items(const suite_directories& directories,
+std::array<selection_item, SELECTION_COUNT> selection_items(const backup_dirs& directories,
                                                             const office::user_settings& station,
                                                             const platform::file_system& files);
 
@@ -58,7 +58,7 @@ struct backup_command {
 
 // The sets of an item; for ITEM_DRIVES one for each marked drive letter.
 std::vector<backup_command> backup_commands(selection item, const selection_item& chosen,
-                                            const suite_directories& directories,
+                                            const backup_dirs& directories,
                                             const office::backup_options& options,
                                             std::string_view marked_drives);
 

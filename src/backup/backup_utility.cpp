@@ -25,15 +25,21 @@ void read_station_and_location(backup_utility& app) {
     const std::string station_path = app.files.directories().station_path();
     if (const auto failure =
             office::read_settings_file(pc.files, station_path, writable_bytes_of(app.station))) {
-        const char* verb = failure->step == settings_step::open ? "Open file" : "Read file";
-        fail_to_start(pc, format("\nError: %s failure, %s, DOS Error #%d\n", verb,
-                                 failure->path.c_str(), failure->code));
+        const char* const path = failure->path.c_str();
+        fail_to_start(
+            pc,
+            failure->step == settings_step::open
+                ? format("\nError: Open file failure, %s, DOS Error #%d\n", path, failure->code)
+                : format("\nError: Read file failure, %s, DOS Error #%d\n", path, failure->code));
     }
     office::location_record location{};
     if (const auto failure = office::read_location(app.files, 0, location)) {
-        const char* verb = failure->step == settings_step::open ? "Open file" : "Read record";
-        fail_to_start(pc, format("\nError: %s failure, %s, Btrieve Error #%d\n", verb,
-                                 failure->path.c_str(), failure->code));
+        const char* const path = failure->path.c_str();
+        fail_to_start(pc, failure->step == settings_step::open
+                              ? format("\nError: Open file failure, %s, Btrieve Error #%d\n", path,
+                                       failure->code)
+                              : format("\nError: Read record failure, %s, Btrieve Error #%d\n",
+                                       path, failure->code));
     }
 }
 
@@ -83,7 +89,7 @@ bool heeds_warning(backup_utility& app) {
 backup_utility::backup_utility(platform::machine& pc)
     : ui(pc),
       files(pc.records, office::data_directories(pc.variables)),
-      directories(read_suite_directories(pc.variables, pc.files)) {
+      directories(read_backup_dirs(pc.variables, pc.files)) {
     help.book = text<13>("qvhelp");
 }
 

@@ -37,7 +37,7 @@ public:
 
     winlib::desktop ui;
     office::file_table files;
-    suite_directories directories;
+    backup_dirs directories;
     office::backup_options options{};
     office::info_area station{};
     std::array<selection_item, SELECTION_COUNT> items;

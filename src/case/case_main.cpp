@@ -1,5 +1,6 @@
 #include "case/case_main.h"
 
+#include "case/accounts/accounts_page.h"
 #include "case/find/find_case.h"
 #include "case/folders/folder_tabs.h"
 #include "case/merchandise/merchandise.h"
@@ -288,6 +289,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
         fail_start(pc, "Error resetting BTRIEVE.\n");
     }
     case_program app(pc, *rights);
+    app.accounts_page = [&app] { open_accounts_page(app); };
     app.cursor_visible(true);
     if (!app.screens.init_screens()) {
         fail_start(pc, "Can't initialize screens or except file.");

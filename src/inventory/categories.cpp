@@ -327,7 +327,7 @@ void category_form::switch_valuation(form& entry) {
     desktop& ui = program_.ui;
     if (record_.valuation == office::VALUATION_OFF) {
         record_.valuation = office::VALUATION_WEIGHTED;
-        ui.put_text(11, 27, " Valuation: ", CYAN);
+        ui.put_text(11, 27, " Valuation: W", CYAN);
         entry.set_hidden(FIELD_VALUATION, false);
         return;
     }
@@ -500,7 +500,7 @@ void category_form::run() {
                 entry.reload(FIELD_MANUFACTURER);
             }
         }
-        const key_code key = entry.run(
+        const key_code key = entry.edit_form(
             program_.clock(), [&](form& in, key_code typed) { return on_key(in, typed); },
             [&](form& in, int check_id, int direction) { return check(in, check_id, direction); });
         if (!as_read.changed(record_)) {

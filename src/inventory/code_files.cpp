@@ -91,7 +91,7 @@ template <class Record>
 bool run_code_form(inventory& program, Record& record, bool editing,
                    std::span<const form_field> fields, const box& window, std::string_view title,
                    int help, const std::function<bool(Record&)>& save,
-                   const field_checker& checker = {}) {
+                   const field_validator& checker = {}) {
     desktop& ui = program.ui;
     const platform::saved_screen behind = ui.save_screen();
     program.show_key_line("Esc:Help  F1:Save  F3:Quit");
@@ -108,7 +108,7 @@ bool run_code_form(inventory& program, Record& record, bool editing,
     for (;;) {
         program.set_help(help);
         form entry(ui, fields, writable_bytes_of(record), program.today());
-        const key_code key = entry.run(
+        const key_code key = entry.edit_form(
             program.clock(),
             [&](form& in, key_code typed) {
                 if (typed == KEY_ESC) {
@@ -201,6 +201,28 @@ bool check_gl_range(inventory& program, form& entry) {
     return false;
 }
 
+// The form of a new GL code or of the one listed; true when it was saved.
+bool gl_code_form(inventory& program, record_file<gl_code_record>& file,
+                  const gl_code_record& record, bool editing) {
+    gl_code_record edited = editing ? record : gl_code_record{};
+    return run_code_form<gl_code_record>(
+        program, edited, editing, GL_CODE_FIELDS, {29, 4, 73, 14}, " G.L. Code Detail ",
+        HELP_GL_CODE_FORM,
+        [&](gl_code_record& saved) {
+            if (code_is_blank(saved.code.view())) {
+                program.tell("Error: Code is required to save record.");
+                return false;
+            }
+            if (editing) {
+                gl_code_record current{};
+                static_cast<void>(
+                    file.btrv_get(GET_EQUAL, office::GL_CODE_BY_ID, record.id, current));
+            }
+            return write_code_record(program, file, saved, editing, false);
+        },
+        [&](form& in, int, int) { return check_gl_range(program, in); });
+}
+
 std::optional<gl_code_record> gl_code_list(inventory& program, const text<4>& from, bool choosing) {
     record_file<gl_code_record> file = program.files.open<gl_code_record>();
     if (!file.is_open()) {
@@ -223,25 +245,7 @@ std::optional<gl_code_record> gl_code_list(inventory& program, const text<4>& fr
         program,
         choosing,
         chosen,
-        [&](bool editing) {
-            gl_code_record edited = editing ? record : gl_code_record{};
-            return run_code_form<gl_code_record>(
-                program, edited, editing, GL_CODE_FIELDS, {29, 4, 73, 14}, " G.L. Code Detail ",
-                HELP_GL_CODE_FORM,
-                [&](gl_code_record& saved) {
-                    if (code_is_blank(saved.code.view())) {
-                        program.tell("Error: Code is required to save record.");
-                        return false;
-                    }
-                    if (editing) {
-                        gl_code_record current{};
-                        static_cast<void>(
-                            file.btrv_get(GET_EQUAL, office::GL_CODE_BY_ID, record.id, current));
-                    }
-                    return write_code_record(program, file, saved, editing, false);
-                },
-                [&](form& in, int, int) { return check_gl_range(program, in); });
-        },
+        [&](bool editing) { return gl_code_form(program, file, record, editing); },
         [&] {
             delete_code(
                 program, file,
@@ -261,6 +265,25 @@ std::optional<gl_code_record> gl_code_list(inventory& program, const text<4>& fr
     };
     pick_list(program.ui, program.clock(), list);
     return chosen ? std::optional(record) : std::nullopt;
+}
+
+bool manufacturer_form(inventory& program, record_file<manufacturer_record>& file,
+                       const manufacturer_record& record, bool editing) {
+    manufacturer_record edited = editing ? record : manufacturer_record{};
+    return run_code_form<manufacturer_record>(
+        program, edited, editing, MANUFACTURER_FIELDS, {16, 3, 66, 14}, " Manufacturers ",
+        HELP_MANUFACTURER_FORM, [&](manufacturer_record& saved) {
+            if (code_is_blank(saved.code.view())) {
+                program.tell("Error: Code is required to save record.");
+                return false;
+            }
+            if (editing) {
+                manufacturer_record current{};
+                static_cast<void>(
+                    file.btrv_get(GET_EQUAL, office::MANUFACTURER_BY_ID, record.id, current));
+            }
+            return write_code_record(program, file, saved, editing, true);
+        });
 }
 
 std::optional<manufacturer_record> manufacturer_list(inventory& program, const text<3>& from,
@@ -295,23 +318,7 @@ std::optional<manufacturer_record> manufacturer_list(inventory& program, const t
         program,
         choosing,
         chosen,
-        [&](bool editing) {
-            manufacturer_record edited = editing ? record : manufacturer_record{};
-            return run_code_form<manufacturer_record>(
-                program, edited, editing, MANUFACTURER_FIELDS, {16, 3, 66, 14}, " Manufacturers ",
-                HELP_MANUFACTURER_FORM, [&](manufacturer_record& saved) {
-                    if (code_is_blank(saved.code.view())) {
-                        program.tell("Error: Code is required to save record.");
-                        return false;
-                    }
-                    if (editing) {
-                        manufacturer_record current{};
-                        static_cast<void>(file.btrv_get(GET_EQUAL, office::MANUFACTURER_BY_ID,
-                                                        record.id, current));
-                    }
-                    return write_code_record(program, file, saved, editing, true);
-                });
-        },
+        [&](bool editing) { return manufacturer_form(program, file, record, editing); },
         [&] {
             delete_code(
                 program, file,
@@ -332,6 +339,29 @@ std::optional<manufacturer_record> manufacturer_list(inventory& program, const t
     list.on_key = [&](key_code key) { return keys(key, record.id != 0); };
     pick_list(program.ui, program.clock(), list);
     return chosen ? std::optional(record) : std::nullopt;
+}
+
+bool attribute_form(inventory& program, record_file<attribute_record>& file,
+                    const attribute_record& record, bool editing, const text<4>& gl_code,
+                    le<std::uint16_t> attribute_index, std::string_view title) {
+    attribute_record edited = editing ? record : attribute_record{};
+    const platform::saved_screen behind = program.ui.save_screen();
+    return run_code_form<attribute_record>(
+        program, edited, editing, ATTRIBUTE_FIELDS, {15, 5, 41, 10}, title, HELP_ATTRIBUTE_FORM,
+        [&](attribute_record& saved) {
+            if (code_is_blank(saved.code.view())) {
+                program.tell("Error: Code is required to save record.");
+                return false;
+            }
+            saved.gl_code = gl_code;
+            saved.attribute_index = attribute_index;
+            if (editing) {
+                attribute_record current{};
+                static_cast<void>(
+                    file.btrv_get(GET_EQUAL, office::ATTRIBUTE_BY_ID, record.id, current));
+            }
+            return write_code_record(program, file, saved, editing, false);
+        });
 }
 
 }  // namespace
@@ -374,7 +404,7 @@ std::optional<attribute_record> choose_attribute(inventory& program, const text<
     list.record = writable_bytes_of(record);
     list.key_template = std::string(as_characters(run_key)) + std::string(from.view());
     list.key_template.resize(9, '\0');
-    list.filter = [&] {
+    list.in_run = [&] {
         return record.gl_code == gl_code && record.attribute_index == attribute_index;
     };
     list.show_status = [&] { program.set_help(HELP_LISTS); };
@@ -383,24 +413,7 @@ std::optional<attribute_record> choose_attribute(inventory& program, const text<
         true,
         chosen,
         [&](bool editing) {
-            attribute_record edited = editing ? record : attribute_record{};
-            const platform::saved_screen behind = program.ui.save_screen();
-            return run_code_form<attribute_record>(
-                program, edited, editing, ATTRIBUTE_FIELDS, {15, 5, 41, 10}, title,
-                HELP_ATTRIBUTE_FORM, [&](attribute_record& saved) {
-                    if (code_is_blank(saved.code.view())) {
-                        program.tell("Error: Code is required to save record.");
-                        return false;
-                    }
-                    saved.gl_code = gl_code;
-                    saved.attribute_index = attribute_index;
-                    if (editing) {
-                        attribute_record current{};
-                        static_cast<void>(
-                            file.btrv_get(GET_EQUAL, office::ATTRIBUTE_BY_ID, record.id, current));
-                    }
-                    return write_code_record(program, file, saved, editing, false);
-                });
+            return attribute_form(program, file, record, editing, gl_code, attribute_index, title);
         },
         [&] {
             delete_code(

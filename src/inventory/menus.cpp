@@ -180,13 +180,24 @@ void write_needs_order_file(inventory& program) {
         program.files.directories().path(office::QVIVTY, "QVINVCFG"), std::string_view(flag, 2)));
 }
 
-void leave(inventory& program) {
+// Runs at every way out: the needs-order flag for the menu, and the screen as it was.
+void inventory_exit(inventory& program) {
     program.ui.clear_message_area();
     write_needs_order_file(program);
     static_cast<void>(office::btrv_reset(program.ui.pc.records));
     if (program.splash_shown) {
         program.ui.clear_screen();
     }
+}
+
+// The settings that the program starts with; false when they cannot be read.
+bool inventory_init(inventory& program) {
+    const auto failure = office::read_info_area(program.ui.pc.files, program.files, program.info);
+    if (failure) {
+        program.ui.pc.screen.print(
+            format("Error #: B%02d\n   %s\n", failure->code, failure->path.c_str()));
+    }
+    return !failure;
 }
 
 }  // namespace
@@ -242,8 +253,8 @@ int inventory_main(platform::machine& pc, const platform::arguments& words) {
         return 1;
     }
     inventory program(pc);
-    if (const auto failure = office::read_info_area(pc.files, program.files, program.info)) {
-        pc.screen.print(format("Error #: B%02d\n   %s\n", failure->code, failure->path.c_str()));
+    if (!inventory_init(program)) {
+        inventory_exit(program);
         return 1;
     }
     const int level = words.empty() ? 0 : leading_int(words[0]);
@@ -273,10 +284,10 @@ int inventory_main(platform::machine& pc, const platform::arguments& words) {
             dispatch(program, item);
         }
     } catch (const platform::program_exit&) {
-        leave(program);
+        inventory_exit(program);
         throw;
     }
-    leave(program);
+    inventory_exit(program);
     return 0;
 }
 

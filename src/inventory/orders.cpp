@@ -98,10 +98,8 @@ bool edit_order_values(inventory& program, sale_record& order, bool quantity_too
         program.set_help(HELP_ORDER_WINDOW);
         std::int32_t location = order.location;
         std::int32_t quantity = order.item.quantity;
-        edit_long(program, top + 6, left + 28, 2, location, on_quantity ? WHITE : LIST_TITLE,
-                  on_quantity);
-        edit_long(program, top + 6, left + 47, 8, quantity, on_quantity ? LIST_TITLE : WHITE,
-                  !on_quantity);
+        edit_long(program, top + 6, left + 28, 2, location, WHITE, true);
+        edit_long(program, top + 6, left + 47, 8, quantity, WHITE, true);
         const key_code key = on_quantity
                                  ? edit_long(program, top + 6, left + 47, 8, quantity, LIST_TITLE)
                                  : edit_long(program, top + 6, left + 28, 2, location, LIST_TITLE);
@@ -166,7 +164,7 @@ void order_window(inventory& program, category_record& category, sale_record ord
 int order_list_key(inventory& program, category_record& category, const sale_record& record,
                    bool ordering, key_code key) {
     if (ordering) {
-        program.ui.put_text(16, 16, needed_footer(category), WHITE);
+        program.ui.put_text(16, 15, needed_footer(category), WHITE);
     }
     switch (key) {
         case KEY_F3: return LIST_CLOSE;
@@ -224,11 +222,17 @@ void order_list(inventory& program, category_record& category, bool ordering) {
     }
     list.file = &file;
     list.record = writable_bytes_of(record);
+    list.in_run = [&] {
+        return record.item.category_id == category.id && record.item.received_date.is_zero();
+    };
     list.filter = [&] {
         return record.item.category_id == category.id && record.item.received_date.is_zero() &&
                record.item.ordered_date.is_zero() == ordering;
     };
     list.show_status = [&] {
+        if (ordering) {  // the counts as an order just left them
+            program.ui.put_text(16, 15, needed_footer(category), WHITE);
+        }
         program.set_help(ordering ? HELP_NEEDED_STOCK : HELP_ORDERED_STOCK);
         draw_bar(program.ui, KEY_LINE_ROW,
                  ordering ? "Esc:Help  Ins:Order  F3:Quit  F5: View MFG"

@@ -153,7 +153,7 @@ bool sale_form(inventory& program, category_record& category, sale_kind kind, sa
         program.set_help(HELP_SALE_FORM);
         form entry(ui, in_quantities(category) ? QUANTITY_SALE_FIELDS : SERIAL_SALE_FIELDS,
                    writable_bytes_of(sale), program.today());
-        const key_code key = entry.run(program.clock(), [&](form& in, key_code typed) {
+        const key_code key = entry.edit_form(program.clock(), [&](form& in, key_code typed) {
             return sale_form_key(program, in, typed);
         });
         if (key == KEY_F3) {
@@ -262,6 +262,7 @@ void sale_list(inventory& program, category_record& category, bool undoing) {
         std::string(as_characters(office::make_key(category.id, office::packed_date{})));
     list.file = &file;
     list.record = writable_bytes_of(record);
+    list.in_run = [&] { return record.item.category_id == category.id; };
     list.filter = [&] {
         const bool reserved = !record.reserved_date.is_zero();
         return record.item.category_id == category.id &&

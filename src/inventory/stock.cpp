@@ -282,7 +282,7 @@ bool stock_form(inventory& program, category_record& category, stock_mode mode,
         form entry(ui, in_quantities(category) ? QUANTITY_FIELDS : SERIAL_FIELDS,
                    writable_bytes_of(item), program.today());
         static constexpr std::array<int, 1> LOCATIONS = {FIELD_LOCATION};
-        const key_code key = entry.run(
+        const key_code key = entry.edit_form(
             program.clock(),
             [&](form& in, key_code typed) {
                 return item_form_key(program, in, typed, HELP_STOCK_FORM, LOCATIONS, FIELD_PLAN,
@@ -401,7 +401,7 @@ void stock_items(inventory& program, category_record& category, bool for_sale) {
     list.file = &file;
     list.record = writable_bytes_of(record);
     list.key_template = std::string(as_characters(bytes_of(category.id)));
-    list.filter = [&] { return record.category_id == category.id; };
+    list.in_run = [&] { return record.category_id == category.id; };
     list.show_status = [&] {
         program.set_help(HELP_LISTS);
         desktop& ui = program.ui;

@@ -17,6 +17,14 @@ struct set_case {
     std::vector<std::string> shown;
 };
 
+std::string join_words(const platform::arguments& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        joined += (joined.empty() ? "" : " ") + word;
+    }
+    return joined;
+}
+
 TEST(backup_sets, the_sets_of_each_choice) {
     testing::temporary_home home;
     const office::backup_options data_only{.data_only = 1, .bookkeeping_data_only = 1, .drive = 1};
@@ -33,7 +41,7 @@ TEST(backup_sets, the_sets_of_each_choice) {
         {{{"QVDATA", "D:\\DATA"}}, ITEM_SUITE, everything,
          {"BACKUP D:\\DATA\\*. A:", "BACKUP C:\\QV\\*.* A:"}},
         {{}, ITEM_BOOKKEEPING, everything, {"BACKUP C:\\BOOKS\\*.* A: /s"}},
-        {{}, ITEM_BOOKKEEPING, data_only, {"BACKUP C:\\BOOKS\\*.* B:"}},
+        {{}, ITEM_BOOKKEEPING, data_only, {"BACKUP C:\\BOOKS\\*.* B: "}},
         {{}, ITEM_WORD_PROCESSING, everything, {"BACKUP C:\\BOOKS\\*.* A:"}},
         {{}, ITEM_DRIVES, data_only, {"BACKUP C:\\*.* B: /s", "BACKUP E:\\*.* B: /s"}},
     };
@@ -44,14 +52,22 @@ TEST(backup_sets, the_sets_of_each_choice) {
         for (const auto& [name, value] : variables) {
             environment.set(name, value);
         }
-        const suite_directories directories = read_suite_directories(environment, home.files());
+        const backup_dirs directories = read_backup_dirs(environment, home.files());
         std::vector<std::string> commands;
         for (const backup_command& set : backup_commands(item, books, directories, options, "CE")) {
             commands.push_back(set.shown);
+            EXPECT_EQ(join_words(set.words), trim_right(set.shown.substr(7)));
         }
         EXPECT_THAT(commands, ElementsAreArray(shown)) << shown.front();
     }
     EXPECT_TRUE(backup_commands(ITEM_DRIVES, books, {}, everything, "").empty());
+
+    platform::environment spaced;
+    spaced.set("QVREST", "C:\\MY OFFICE");
+    const std::vector<backup_command> sets =
+        backup_commands(ITEM_SUITE, books, read_backup_dirs(spaced, home.files()), data_only, "");
+    ASSERT_EQ(sets.size(), 1U);
+    EXPECT_THAT(sets[0].words, ElementsAreArray({"C:\\MY OFFICE\\*.", "B:"}));
 }
 
 TEST(backup_sets, the_other_programs_are_found_by_their_commands) {
@@ -61,8 +77,7 @@ TEST(backup_sets, the_other_programs_are_found_by_their_commands) {
     station.word_processing_command = office::menu_command("c:\\wp\\wp.exe /nb");
     station.bookkeeping_command = office::menu_command("C:\\GONE\\BOOKS.EXE");
     station.data_finder_command = office::menu_command::padded("");
-    const auto items =
-        selection_items(read_suite_directories({}, home.files()), station, home.files());
+    const auto items = selection_items(read_backup_dirs({}, home.files()), station, home.files());
     EXPECT_EQ(items[ITEM_SUITE].path, "C:\\QV\\");
     EXPECT_EQ(items[ITEM_WORD_PROCESSING].path, "C:\\WP\\");
     EXPECT_EQ(items[ITEM_BOOKKEEPING].path, INVALID_DIRECTORY);

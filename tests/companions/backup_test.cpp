@@ -128,6 +128,12 @@ TEST_F(backup_test, what_did_not_arrive_makes_the_set_incomplete) {
     EXPECT_EQ(backup({"C:\\QV\\*.", "B:"}), 1);
     EXPECT_THAT(station.last_words(), HasSubstr("Drive B: is not ready."));
 
+    EXPECT_EQ(backup({"C:\\QV\\*.", "A:"}, "<Ahead><Ctrl-C>"), 1);
+    EXPECT_THAT(station.last_words(), HasSubstr("The backup was stopped."));
+    EXPECT_THAT(station.last_words(),
+                HasSubstr("0 files copied; the backup of C:\\QV is NOT complete."));
+    EXPECT_THAT(folders(), ::testing::ElementsAre(::testing::EndsWith("-incomplete")));
+
     EXPECT_EQ(backup({"C:\\NOWHERE\\*.*", "A:"}), 1);
     EXPECT_THAT(station.last_words(), HasSubstr("Cannot find C:\\NOWHERE."));
 }

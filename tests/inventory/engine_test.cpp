@@ -36,7 +36,8 @@ protected:
             [&](platform::machine& pc) {
                 winlib::desktop ui(pc);
                 form entry(ui, FIELDS, writable_bytes_of(record), TODAY);
-                entry.run({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
+                entry.edit_form({},
+                                [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
             },
             std::string(keys) + "<F1>");
     }
@@ -83,16 +84,19 @@ TEST_F(engine_test, a_placeholder_shows_until_the_first_character_replaces_it) {
         [&](platform::machine& pc) {
             winlib::desktop ui(pc);
             form entry(ui, FIELDS, writable_bytes_of(record), TODAY);
-            entry.run({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
+            entry.edit_form({}, [](form&, key_code key) { return key == KEY_F1 ? FORM_END : key; });
         },
         row_shows(4, " Notes"), keys, "x", row_shows(4, " x····"), "<F1>");
     EXPECT_EQ(record.notes.view(), "x    ");
 }
 
-TEST_F(engine_test, f1_stores_the_field_being_typed) {
+TEST_F(engine_test, f1_and_tab_keep_what_was_typed_in_the_field_being_left) {
     cost_and_date record{};
     run_form(record, "<Enter><Enter>oak");
     EXPECT_EQ(record.notes.trimmed(), "oak");
+    cost_and_date tabbed{};
+    run_form(tabbed, "<Enter>12/01/26<Tab>");
+    EXPECT_EQ(tabbed.date, (office::packed_date{1, 12, 2026}));
 }
 
 TEST_F(engine_test, a_list_shows_its_run_and_the_bar_stops_at_its_end) {
@@ -134,6 +138,43 @@ TEST_F(engine_test, a_list_shows_its_run_and_the_bar_stops_at_its_end) {
         shows("CASKET A1"), shows("CASKET C3"), "<Down><Down><Down><Enter><Ctrl-Home><Enter>",
         "<F3>");
     EXPECT_THAT(chosen, ::testing::ElementsAre("C3  ", "A1  "));
+}
+
+TEST_F(engine_test, a_list_reads_no_further_than_its_run) {
+    testing::create_record_files(home);
+    testing::record_station here(home);
+    for (const std::uint16_t category : {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2}) {
+        office::stock_record item{};
+        item.category_id = category;
+        item.quantity = 1;
+        here.insert(item);
+    }
+    static constexpr list_column COLUMNS[] = {
+        {column_type::long_number, true, offsetof(office::stock_record, quantity), 8},
+    };
+    int looked_at = 0;
+    station.run(
+        [&](platform::machine& pc) {
+            winlib::desktop ui(pc);
+            office::record_file<office::stock_record> file =
+                here.files().open<office::stock_record>();
+            office::stock_record buffer{};
+            list_descriptor list;
+            list.top = 5;
+            list.left = 7;
+            list.columns = COLUMNS;
+            list.file = &file;
+            list.record = writable_bytes_of(buffer);
+            list.key_template = std::string("\x01\x00", 2);
+            list.in_run = [&] { return buffer.category_id == 1; };
+            list.filter = [&] {
+                ++looked_at;
+                return true;
+            };
+            pick_list(ui, {}, list);
+        },
+        "<PgDn><Down><Down><Down><Down><PgDn><F3>");
+    EXPECT_EQ(looked_at, 3);  // the records of the run, and none after them
 }
 
 }  // namespace

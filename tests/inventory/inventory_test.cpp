@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "office/inventory/stock_movements.h"
 #include "office/records/inventory.h"
 #include "support/test_office.h"
 
@@ -30,6 +31,16 @@ TEST_F(inventory_test, the_menu_level_4_has_full_rights_and_leaves_the_needs_ord
     EXPECT_EQ(office.read("QVINVCFG"), std::string(2, '\0'));
 }
 
+TEST_F(inventory_test, leaving_says_whether_any_category_needs_an_order) {
+    office::category_record vaults = office::new_category();
+    vaults.number = text<4>::padded("V1");
+    vaults.minimum = 2;
+    vaults.needs_order_flag = office::FLAG_SET;
+    office.records.insert(vaults);
+    EXPECT_EQ(run({"2"}, row_shows(0, "2 "), "<F3>"), 0);
+    EXPECT_EQ(office.read("QVINVCFG"), std::string("\x01\x00", 2));
+}
+
 TEST_F(inventory_test, a_category_and_its_casket_are_entered_and_the_casket_counts_on_hand) {
     run({"1"},
         "1<Ins>C1<Enter><Enter>4710<Enter>OAK CASKET<Enter><Enter><Enter>1500<Enter>3000<Enter>",
@@ -56,6 +67,24 @@ TEST_F(inventory_test, the_inventory_s_own_third_password_must_ask_for_a_higher_
         shows("You are not authorized for this operation."), "STAFF<Enter>", shows("C1"),
         "<F3><F3>");
     EXPECT_EQ(categories().size(), 1U);
+}
+
+TEST_F(inventory_test, stock_ordered_for_the_shelves_is_on_order_until_received) {
+    office::category_record urns = office::new_category();
+    urns.number = text<4>::padded("U1");
+    urns.short_name = text<26>::padded("BRASS URN");
+    urns.tracking = office::TRACKING_QUANTITY;
+    urns.valuation = office::VALUATION_WEIGHTED;
+    urns.cost = 12.5F;
+    office.records.insert(urns);
+    run({"1"}, "2<Enter><Ins><Enter>6<F1>", shows("Ordered:        6"), "<F3><F3>");
+    EXPECT_EQ(categories().at(0).on_order, 6);
+    EXPECT_EQ(categories().at(0).on_order_flag, office::FLAG_SET);
+    run({"1"}, "3<Enter>", shows(" Ordered Stock "), "<Enter>", shows(" Order Stock "),
+        "<F1><F3><F3><F3>");
+    EXPECT_EQ(categories().at(0).on_order, 0);
+    EXPECT_EQ(categories().at(0).on_hand, 6);
+    EXPECT_EQ(office.records.all<office::stock_record>().at(0).quantity, 6);
 }
 
 }  // namespace

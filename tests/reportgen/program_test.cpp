@@ -157,6 +157,27 @@ TEST_F(report_program, prints_on_the_paper_of_the_slot_that_serves_its_style) {
     EXPECT_THAT(job, ::testing::EndsWith("\f\r"));
 }
 
+TEST_F(report_program, lets_another_printer_be_chosen_and_waits_for_one_that_is_not_ready) {
+    office.remove((office.path() / "lpt1").native());
+    const auto plug_in = [&] { office.write((office.path() / "lpt1" / "README").native(), ""); };
+    EXPECT_EQ(
+        run("CASEREG", "<F2>", shows("Select a Printer"), row_shows(13, "Printer 3: Plain text"),
+            "3", shows("Printer 3, Plain text"), "P", shows("Printer Error:"),
+            shows("then (C)ontinue or (A)bort: C"), plug_in, "C", shows("re-run"), "N"),
+        0);
+    EXPECT_THAT(office.read((office.path() / "lpt1" / "000001.prn").native()),
+                HasSubstr("CASE REGISTER"));
+    office.remove((office.path() / "lpt1").native());
+    EXPECT_EQ(run("CASEREG", "P", shows("Printer Error:"), "A"), 0);
+}
+
+TEST_F(report_program, reports_a_file_that_cannot_be_made) {
+    EXPECT_EQ(
+        run("CASEREG", "D", "<Home>C:\\NO\\R.TXT<Del*20><Enter>",
+            shows("Error: Could not create C:\\NO\\R.TXT - 3"), "<Enter>", shows("re-run"), "N"),
+        0);
+}
+
 TEST_F(report_program, asks_before_it_writes_over_a_file) {
     office.write("REPORT.TXT", "old");
     EXPECT_EQ(run("CASEREG", "D", "<Enter>", shows("File already exsits. (O)verwrite, (R)ename"),
@@ -164,6 +185,27 @@ TEST_F(report_program, asks_before_it_writes_over_a_file) {
               0);
     EXPECT_THAT(office.read("REPORT.TXT"), HasSubstr("CASE REGISTER"));
     EXPECT_EQ(run("CASEREG", "D", "<Enter>", "Q"), 1);
+}
+
+TEST_F(report_program, keeps_a_screen_channel_when_the_paper_is_chosen) {
+    station.install("PV", companions::viewer_main);
+    write_script("LOOK.RSF",
+                 "#CHANNEL=SCREEN\n#PAGE_WIDTH=9\n#PAGE_LENGTH=9\n"
+                 "#PAGE_HEADER{ #FIELD(0, 0, 5, L, \"seen\") } #FORM{}");
+    EXPECT_EQ(run("LOOK", shows("Send output to (P)aper"), "P", row_shows(0, "seen"), "<F3>",
+                  shows("re-run"), "N"),
+              0);
+    EXPECT_THAT(station.children(), ElementsAre("PV QVR1.RUN\\DELETE.ME"));
+}
+
+TEST_F(report_program, looks_for_the_viewer_among_its_own_programs_only) {
+    office.add_case("DOE, JANE", "26-001");
+    station.variables.set("PATH", (office.path() / "bin").native());
+    office.write_script((office.path() / "bin" / "pv").native(), "exit 0");
+    EXPECT_EQ(run("CASEREG", "S", shows("Error: PV.EXE could not be started - 2"), "<Enter>",
+                  shows("re-run"), "N"),
+              0);
+    EXPECT_THAT(station.children(), ::testing::IsEmpty());
 }
 
 TEST_F(report_program, says_that_a_serial_channel_prints_nothing) {
@@ -176,6 +218,10 @@ TEST_F(report_program, ends_with_its_message_on_a_faulty_script) {
     write_script("BAD.RSF", "#PAGE_WIDTH=9\n#PAGE_LENGTH=9\n#FORM{ #FIELD(0,0,5,L,[NOPE]) }");
     EXPECT_EQ(run("BAD", shows("Error: Field name not found."), "<Enter>"), 1);
     EXPECT_EQ(station.run(report_main, {}, shows("Error: Script name required."), "<Enter>"), 1);
+    workstation stranger(office, 7);
+    EXPECT_EQ(stranger.run(report_main, {"CASEREG"}, shows("Error: Open file failure. "),
+                           shows("info.007 - 2"), "<Enter>"),
+              1);
     write_script("WIDE.RSF", "#PAGE_WIDTH=200\n#FORM{}");
     EXPECT_EQ(run("WIDE"), 1);
     EXPECT_THAT(station.last_words(), HasSubstr("Error: Maximum page width is 160 lines."));
@@ -190,10 +236,10 @@ TEST_F(report_program, asks_the_options_in_order_and_again_when_told) {
         run("ASKS", shows("Select Location to process:"), "<F1>",
             row_shows(5, "Select Location to process: -ALL-"),
             shows("Select (M)onth, (Q)uarter, (Y)ear or (R)ange"), "Q",
-            row_shows(7, "Which Quarter: First  (Jan Feb Mar)"), "<Down><Enter>",
-            row_shows(8, "For year: 2026"), "<Up><Enter>", row_shows(9, "Select Name to process:"),
-            "DOE<Enter>", shows("(D)isk"), "D", "<Enter>", shows("re-run"), "Y", "N",
-            shows("Select Location to process:"), "<F3>"),
+            row_shows(7, "Which Quarter: First  (Jan Feb Mar)"), shows(": Quarter"),
+            "<Down><Enter>", row_shows(8, "For year: 2026"), "<Up><Enter>",
+            row_shows(9, "Select Name to process:"), "DOE<Enter>", shows("(D)isk"), "D", "<Enter>",
+            shows("re-run"), "Y", "N", shows("Select Location to process:"), "<F3>"),
         1);
     EXPECT_TRUE(station.ever_showed("Which Quarter: Second (Apr May Jun)"));
     EXPECT_TRUE(station.ever_showed("For year: 2027"));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "shell/initializer/checks.h"
 #include "shell/initializer/run_settings.h"
 #include "support/test_office.h"
 
@@ -103,6 +104,34 @@ TEST_F(initializer_test, level_one_only_looks_for_the_files_unless_one_is_missin
     office.remove("todo");
     EXPECT_EQ(run_initializer({}, shows("Press 'Y' to create files or 'N' to quit: Y"), "n"), 1);
     EXPECT_FALSE(office.files().exists("C:\\QV\\TODO"));
+}
+
+TEST_F(initializer_test, the_disk_check_counts_in_bytes_and_names_the_drive_that_is_low) {
+    const auto check = [&](std::vector<measured_drive> drives, auto... steps) {
+        check_result result{};
+        station.may_end_early = true;
+        const int exit_code = station.run(
+            [&](platform::machine& pc) {
+                winlib::desktop ui(pc);
+                result = check_disk(ui, drives);
+            },
+            steps...);
+        return exit_code == 0 ? std::optional(result) : std::nullopt;
+    };
+    constexpr std::int64_t BIG = 5'000'000'000;  // more than 32 bits hold
+    EXPECT_EQ(check({{"C:", BIG}, {"D:", BIG}}), check_result::passed);
+    EXPECT_EQ(check({{"C:", BIG}, {"D:", std::nullopt}}), check_result::failed);
+    EXPECT_EQ(
+        check({{"C:", BIG}, {"D:", 400'000}}, shows("Your disk space (400,000 bytes) is below the"),
+              shows("minimum recommended (500,000 bytes) by QUARROW."), " "),
+        check_result::marginal);
+    EXPECT_EQ(
+        check({{"C:", BIG}, {"D:", 40'000}}, shows("Your disk space on your data drive (D:) is"),
+              shows("below the minimum space required (50,000 bytes)"), " "),
+        std::nullopt);
+    EXPECT_EQ(check({{"C:", 30'000}, {"D:", 400'000}},
+                    shows("Your disk space on your data drives (C: and D:) is"), " "),
+              std::nullopt);
 }
 
 }  // namespace

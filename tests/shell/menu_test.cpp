@@ -56,10 +56,9 @@ TEST_F(menu_test, each_level_reaches_the_entries_that_it_may) {
         for (const char letter : level.allowed) {
             allowed += letter == 'C' ? std::string("C<F3>") : std::string(1, letter);
         }
-        station.may_end_early = true;
         run_menu(shows("Enter your password here:"), std::string(level.password) + "<Enter>",
-                 row_shows(0, std::string(1, level.digit) + "QV 07.00"), keys, allowed, "<F3>",
-                 "Y");
+                 row_shows(0, std::string(1, level.digit) + "QV 07.00"), keys, allowed,
+                 level.digit == '1' ? "<F3>" : "<F3>Y");
         EXPECT_EQ(station.terminal.bells, static_cast<int>(level.refused.size()));
         std::vector<std::string> expected;
         for (const char letter : level.allowed) {
@@ -83,7 +82,6 @@ TEST_F(menu_test, level_one_leaves_without_a_question_and_the_others_are_asked) 
 
 TEST_F(menu_test, under_qvsafe_only_level_one_gets_out) {
     station.variables.set("QVSAFE", "1");
-    station.may_end_early = true;
     EXPECT_EQ(run_menu("STAFF<Enter>", "<F3>", shows("Enter your password here:"), "CLERK<Enter>",
                        row_shows(0, "3QV"), "<F3>", shows("Enter your password here:"),
                        "OWNER<Enter>", "<F3>"),
@@ -92,6 +90,24 @@ TEST_F(menu_test, under_qvsafe_only_level_one_gets_out) {
     EXPECT_EQ(run_menu("a<Enter>b<Enter>c<Enter>", shows("Password attempts exceeded"), "<F3>",
                        shows("Password attempts exceeded"), "<Ctrl-C><F3>"),
               EXIT_TERMINAL_LOST);
+}
+
+TEST_F(menu_test, the_stock_needed_flag_is_read_again_when_a_program_returns) {
+    const auto set_flag = [&](char value) {
+        std::string config = office.read("qvcfg");
+        config.at(116) = value;
+        office.write("qvcfg", config);
+    };
+    station.install("QVINV", [&](platform::machine&, const platform::arguments&) {
+        set_flag(1);
+        return 0;
+    });
+    station.install("QVNAMES", [&](platform::machine&, const platform::arguments&) {
+        set_flag(0);
+        return 0;
+    });
+    run_menu("OWNER<Enter>", lacks("*Stock Needed*"), "I", shows("*Stock Needed*"), "A",
+             lacks("*Stock Needed*"), "<F3>");
 }
 
 TEST_F(menu_test, without_a_first_password_nobody_is_asked) {
@@ -111,14 +127,14 @@ TEST_F(menu_test, an_idle_workstation_hides_its_screen_and_asks_again) {
 
 TEST_F(menu_test, a_child_that_fails_or_is_missing_is_reported) {
     office.write_script("EXITS.BAT", "exit 3");
-    office.write_script("CRASHES.BAT", "kill -SEGV $$");
+    office.write_script("CRASHES.BAT", "kill -TERM $$");
     office.add_station(0, [](office::user_settings& user) {
         user.word_processing_command = office::menu_command("EXITS");
         user.data_finder_command = office::menu_command("CRASHES now");
         user.extra_command = office::menu_command("NOWHERE");
     });
     EXPECT_EQ(run_menu("OWNER<Enter>", "E", lacks("Trouble"), "G",
-                       shows("Trouble executing program...10B"), " ", "K",
+                       shows("Trouble executing program...10F"), " ", "K",
                        shows("The NOWHERE file was not located."), " ", "L", "<F3>"),
               0);
     EXPECT_THAT(station.children(),
@@ -145,6 +161,7 @@ TEST_F(menu_test, a_settings_file_that_is_short_or_missing_stops_the_menu) {
         {"info.000", "too short", "Error #: D38\nRead File Failure for \\QV\\info.000\n"},
         {"qvcfg", "short", "Error #: D38\nOpen File Failure for configuration.\n"},
         {"qvcfg", "", "Error #: D02\nOpen File Failure for configuration.\n"},
+        {"info", "", "Error #: B12\nOpen File Failure for \\QV\\info\n"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.message);

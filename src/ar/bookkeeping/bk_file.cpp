@@ -45,8 +45,8 @@ dos_error host_disk::commit(platform::file& file) {
 bk_file::bk_file(bk_disk& disk, std::string path, bk_layout layout)
     : disk_(&disk), path_(std::move(path)), layout_(layout) {}
 
-bk_status bk_file::create() {
-    close();
+bk_status bk_file::bkfile_create() {
+    bkfile_close();
     auto made = disk_->open(path_, file_mode::create_new);
     if (!made) {
         return made.error() == DOS_FILE_EXISTS ? BK_EXISTS : BK_CREATE_FAILED;
@@ -54,25 +54,25 @@ bk_status bk_file::create() {
     handle_ = std::move(*made);
     header_ = {};
     if (const bk_status status = initialize(); status != BK_OK) {
-        close();
+        bkfile_close();
         return status;
     }
     return BK_OK;
 }
 
-bk_status bk_file::open() {
+bk_status bk_file::bkfile_open() {
     return open_made(false);
 }
 
 bk_status bk_file::create_or_open() {
-    const bk_status status = create();
+    const bk_status status = bkfile_create();
     return status == BK_OK ? BK_OK : open_made(true);
 }
 
 // A file that we make ourselves may have been left empty, or as an index without its root, by a
 // creation that failed; it is finished now. Another's file must be whole.
 bk_status bk_file::open_made(bool by_us) {
-    close();
+    bkfile_close();
     auto opened = disk_->open(path_, file_mode::update);
     if (!opened) {
         return bk_status(opened.error());
@@ -86,11 +86,11 @@ bk_status bk_file::open_made(bool by_us) {
     } else if (status == BK_OK) {
         status = read_header();
     }
-    if (status == BK_OK && layout_.is_index() && count() == 0) {
+    if (status == BK_OK && layout_.is_index() && bkfile_count() == 0) {
         status = by_us ? initialize() : BK_DAMAGED;
     }
     if (status != BK_OK) {
-        close();
+        bkfile_close();
     }
     return status;
 }
@@ -121,7 +121,7 @@ bk_status bk_file::initialize() {
     }
     if (layout_.is_index()) {
         const std::vector<std::byte> root(static_cast<std::size_t>(layout_.record_length));
-        return write(1, root);
+        return bkfile_write(1, root);
     }
     return BK_OK;
 }
@@ -130,11 +130,11 @@ std::int64_t bk_file::offset_of(int number) const {
     return HEADER_SIZE + std::int64_t{number - 1} * layout_.record_length;
 }
 
-bk_status bk_file::read(int number, byte_span record) const {
+bk_status bk_file::bkfile_read(int number, byte_span record) const {
     if (!is_open()) {
         return BK_NOT_OPEN;
     }
-    if (number < 1 || number > count() ||
+    if (number < 1 || number > bkfile_count() ||
         record.size() < static_cast<std::size_t>(layout_.record_length)) {
         return BK_OUT_OF_RANGE;
     }
@@ -146,7 +146,7 @@ bk_status bk_file::read(int number, byte_span record) const {
     return bk_status(error);
 }
 
-bk_status bk_file::write(int number, const_byte_span record) {
+bk_status bk_file::bkfile_write(int number, const_byte_span record) {
     return write_all({{number, {record.begin(), record.end()}}});
 }
 
@@ -158,17 +158,17 @@ bk_status bk_file::check(const std::vector<bk_record_write>& records, int& new_c
             record.number < 1) {
             return BK_OUT_OF_RANGE;
         }
-        if (record.number > count()) {
+        if (record.number > bkfile_count()) {
             appended.push_back(record.number);
         }
     }
     std::ranges::sort(appended);
     for (std::size_t index = 0; index < appended.size(); ++index) {
-        if (appended[index] != count() + 1 + static_cast<int>(index)) {
+        if (appended[index] != bkfile_count() + 1 + static_cast<int>(index)) {
             return BK_OUT_OF_RANGE;
         }
     }
-    new_count = count() + static_cast<int>(appended.size());
+    new_count = bkfile_count() + static_cast<int>(appended.size());
     return new_count > BK_MAX_NUMBER ? BK_OUT_OF_RANGE : BK_OK;
 }
 
@@ -183,9 +183,9 @@ bk_status bk_file::write_all(const std::vector<bk_record_write>& records) {
     // What the records in place hold now, to put back when the change fails.
     std::vector<bk_record_write> originals;
     for (const bk_record_write& record : records) {
-        if (record.number <= count()) {
+        if (record.number <= bkfile_count()) {
             originals.push_back({record.number, std::vector<std::byte>(record.bytes.size())});
-            if (const bk_status status = read(record.number, originals.back().bytes);
+            if (const bk_status status = bkfile_read(record.number, originals.back().bytes);
                 status != BK_OK) {
                 return status;
             }
@@ -193,7 +193,7 @@ bk_status bk_file::write_all(const std::vector<bk_record_write>& records) {
     }
     // New records lie beyond the count, where nobody reads them until the header says so.
     for (const bk_record_write& record : records) {
-        if (record.number > count()) {
+        if (record.number > bkfile_count()) {
             if (const dos_error error =
                     disk_->write(*handle_, offset_of(record.number), record.bytes);
                 error != DOS_OK) {
@@ -203,7 +203,7 @@ bk_status bk_file::write_all(const std::vector<bk_record_write>& records) {
     }
     std::size_t changed = 0;
     for (const bk_record_write& record : records) {
-        if (record.number <= count()) {
+        if (record.number <= bkfile_count()) {
             if (const dos_error error =
                     disk_->write(*handle_, offset_of(record.number), record.bytes);
                 error != DOS_OK) {
@@ -219,7 +219,7 @@ bk_status bk_file::write_all(const std::vector<bk_record_write>& records) {
 bk_status bk_file::commit_count(const std::vector<bk_record_write>& originals, int new_count) {
     bk_header header = header_;
     header.record_count = static_cast<std::uint16_t>(new_count);
-    if (new_count != count()) {
+    if (new_count != bkfile_count()) {
         if (const bk_status status = write_header(header); status != BK_OK) {
             return undo(originals, status);
         }

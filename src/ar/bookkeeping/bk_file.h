@@ -99,21 +99,21 @@ public:
     const std::string& path() const { return path_; }
     const bk_layout& layout() const { return layout_; }
     bool is_open() const { return handle_.has_value(); }
-    int count() const { return header_.record_count; }
+    int bkfile_count() const { return header_.record_count; }
 
     // A new file with no record, or for an index the empty root as record 1; BK_EXISTS when
     // there is one already, which is left as it is.
-    bk_status create();
+    bk_status bkfile_create();
     // A file that the bookkeeping program made: it must have the layout, and an index its root.
-    bk_status open();
+    bk_status bkfile_open();
     // The usual way in to the files that we make: creates the file when it is missing.
     bk_status create_or_open();
-    void close() { handle_.reset(); }
+    void bkfile_close() { handle_.reset(); }
 
     // Records 1 to count.
-    bk_status read(int number, byte_span record) const;
+    bk_status bkfile_read(int number, byte_span record) const;
     // A record from 1 to count + 1.
-    bk_status write(int number, const_byte_span record);
+    bk_status bkfile_write(int number, const_byte_span record);
     // Records in place and appended ones (count + 1, count + 2 ... in any order), all or none.
     bk_status write_all(const std::vector<bk_record_write>& records);
 

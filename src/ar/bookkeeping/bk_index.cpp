@@ -15,7 +15,7 @@ namespace {
 // The nodes of one insert. They are read once, changed here, and written together at the end.
 class node_cache {
 public:
-    explicit node_cache(bk_file& index) : index_(index), count_(index.count()) {}
+    explicit node_cache(bk_file& index) : index_(index), count_(index.bkfile_count()) {}
 
     int count() const { return count_; }
 
@@ -26,7 +26,8 @@ public:
         auto found = nodes_.find(number);
         if (found == nodes_.end()) {
             bk_node read_node(index_.layout().key_length);
-            if (const bk_status status = index_.read(number, read_node.bytes()); status != BK_OK) {
+            if (const bk_status status = index_.bkfile_read(number, read_node.bytes());
+                status != BK_OK) {
                 return status;
             }
             found = nodes_.emplace(number, std::move(read_node)).first;
@@ -228,18 +229,19 @@ bk_status bkidx_insert(bk_file& index, const_byte_span key, std::uint16_t record
     return BK_DAMAGED;
 }
 
-std::optional<std::uint16_t> bkidx_find(bk_file& index, const_byte_span key) {
+bk_status bkidx_find(bk_file& index, const_byte_span key, std::optional<std::uint16_t>& record) {
+    record.reset();
     if (!is_usable(index, key)) {
-        return std::nullopt;
+        return BK_DUPLICATE;
     }
     node_cache nodes(index);
     const search_result place = search(index, nodes, key);
-    if (place.status != BK_OK || !place.found) {
-        return std::nullopt;
+    if (place.status == BK_OK && place.found) {
+        bk_node* node = nullptr;
+        (void)nodes.read(place.node, node);
+        record = node->entry(place.slot).record_number;
     }
-    bk_node* node = nullptr;
-    (void)nodes.read(place.node, node);
-    return node->entry(place.slot).record_number;
+    return place.status;
 }
 
 }  // namespace qv::bookkeeping

@@ -123,19 +123,20 @@ bool bk_writer::open(bk_file& file) {
 
 bool bk_writer::open_bk_batch() {
     bk_file system(disk_, place_.path("oesystem.xxx"), SYSTEM_FILE);
-    if (const bk_status status = system.open(); status != BK_OK) {
+    if (const bk_status status = system.bkfile_open(); status != BK_OK) {
         say(format("Error detected opening %s, %d", system.path().c_str(), status));
         return false;
     }
     bk_system_record settings{};
-    if (const bk_status status = system.read(1, writable_bytes_of(settings)); status != BK_OK) {
+    if (const bk_status status = system.bkfile_read(1, writable_bytes_of(settings));
+        status != BK_OK) {
         say(format("Error detected reading %s, %d", system.path().c_str(), status));
         return false;
     }
     const int number = settings.last_batch + 1;
     settings.last_batch = static_cast<std::uint16_t>(number);
     const bk_status status =
-        number > BK_MAX_NUMBER ? BK_OUT_OF_RANGE : system.write(1, bytes_of(settings));
+        number > BK_MAX_NUMBER ? BK_OUT_OF_RANGE : system.bkfile_write(1, bytes_of(settings));
     if (status != BK_OK) {
         say(format("Error detected writing %s, %d", system.path().c_str(), status));
         return false;
@@ -160,18 +161,17 @@ bool bk_writer::open_bk_ar() {
         return false;
     }
     const auto blank = blank_record<bk_payment_record>();
-    const bk_status status = payments_.write(payments_.count() + 1, bytes_of(blank));
+    const bk_status status = payments_.bkfile_write(payments_.bkfile_count() + 1, bytes_of(blank));
     if (status != BK_OK) {
         say(format("error detected writing %s, %d", payments_.path().c_str(), status));
     }
     return status == BK_OK;
 }
 
-bool bk_writer::add_bk_customer(const bk_customer& customer) {
-    const auto number = text<15>::padded(customer.number);
+bk_customer_record bk_writer::customer_record(const bk_customer& customer) const {
     const office::case_record& head = account_.head;
     auto record = blank_record<bk_customer_record>();
-    record.number = number;
+    record.number = text<15>::padded(customer.number);
     record.source = text<2>::padded(SOURCE);
     record.case_type = padded<2>(head.case_type);
     record.name = text<30>::padded(customer.name);
@@ -193,7 +193,21 @@ bool bk_writer::add_bk_customer(const bk_customer& customer) {
     record.zeros_1 = {};
     record.phone = to_bk_decimal(customer.phone);
     record.zeros_2 = {};
+    return record;
+}
 
+bool bk_writer::add_bk_customer(const bk_customer& customer) {
+    const bk_customer_record record = customer_record(customer);
+    const text<15>& number = record.number;
+    std::optional<std::uint16_t> known;
+    if (const bk_status status = bkidx_find(customer_index_, as_bytes(number.raw()), known);
+        status != BK_OK) {
+        say(format("error detected putting key %d", status));
+        return false;
+    }
+    if (known) {
+        return true;
+    }
     // All seven indexes must be there before anything is written.
     std::array<bk_file, 6> indexes{
         bk_file(disk_, place_.path("armas?x.xxx", "1"), bk_layout::index(CUSTOMER_KEY_LENGTHS[0])),
@@ -204,18 +218,22 @@ bool bk_writer::add_bk_customer(const bk_customer& customer) {
         bk_file(disk_, place_.path("armas?x.xxx", "6"), bk_layout::index(CUSTOMER_KEY_LENGTHS[5])),
     };
     for (bk_file& index : indexes) {
-        if (const bk_status status = index.open(); status != BK_OK) {
+        if (const bk_status status = index.bkfile_open(); status != BK_OK) {
             say(format("error detected opening %s, %d", index.path().c_str(), status));
             return false;
         }
     }
-    if (bkidx_find(customer_index_, as_bytes(number.raw()))) {
-        return true;
-    }
     // A posting that failed after the record was written finds it through armas1x.
     const std::string first_key = std::string(SOURCE) + std::string(number.raw());
-    const int place = bkidx_find(indexes[0], as_bytes(first_key)).value_or(customers_.count() + 1);
-    if (const bk_status status = customers_.write(place, bytes_of(record)); status != BK_OK) {
+    std::optional<std::uint16_t> written;
+    if (const bk_status status = bkidx_find(indexes[0], as_bytes(first_key), written);
+        status != BK_OK) {
+        say(format("Error detected writing ARX: %s, %d", indexes[0].path().c_str(), status));
+        return false;
+    }
+    const int place = written ? int{*written} : customers_.bkfile_count() + 1;
+    if (const bk_status status = customers_.bkfile_write(place, bytes_of(record));
+        status != BK_OK) {
         say(format("Error detected writing %s, %d", customers_.path().c_str(), status));
         return false;
     }
@@ -296,7 +314,7 @@ bool bk_writer::add_bk_transaction(std::string_view customer, int line_count, bk
         bk_batch_header header{};
         header.account_name = padded<30>(account_.head.key.name);
         header.date = to_bk_day(account_.today);
-        const bk_status status = transactions_.write(1, bytes_of(header));
+        const bk_status status = transactions_.bkfile_write(1, bytes_of(header));
         if (status != BK_OK) {
             say(format("Error detected writing %s, %d", transactions_.path().c_str(), status));
             return false;
@@ -304,7 +322,8 @@ bool bk_writer::add_bk_transaction(std::string_view customer, int line_count, bk
     }
     const bk_transaction_record record =
         transaction_record(customer, line_count != 0 ? line_count : 1, day, amount);
-    if (const bk_status status = transactions_.write(transactions_.count() + 1, bytes_of(record));
+    if (const bk_status status =
+            transactions_.bkfile_write(transactions_.bkfile_count() + 1, bytes_of(record));
         status != BK_OK) {
         say(format("Error detected writing %s, %d", transactions_.path().c_str(), status));
         return false;
@@ -358,12 +377,12 @@ bool bk_writer::add_bk_line(const bk_line& line) {
 
     const const_byte_span key = bytes_of(record).first(4);
     const bk_status status =
-        bkidx_insert(keys_, key, static_cast<std::uint16_t>(lines_.count() + 1));
+        bkidx_insert(keys_, key, static_cast<std::uint16_t>(lines_.bkfile_count() + 1));
     if (status != BK_OK) {
         say(format("error detected putting key in %s - %d", keys_.path().c_str(), status));
         return false;
     }
-    if (const bk_status appended = lines_.write(lines_.count() + 1, bytes_of(record));
+    if (const bk_status appended = lines_.bkfile_write(lines_.bkfile_count() + 1, bytes_of(record));
         appended != BK_OK) {
         say(format("error detected writing %s, %d", lines_.path().c_str(), appended));
         return false;
@@ -386,7 +405,7 @@ bool bk_writer::add_payment(std::string_view customer, int code, std::string_vie
     record.zero_3 = {};
     record.date = to_bk_day(date);
     record.amount = to_bk_decimal(std::fabs(amount));
-    const bk_status status = payments_.write(payments_.count() + 1, bytes_of(record));
+    const bk_status status = payments_.bkfile_write(payments_.bkfile_count() + 1, bytes_of(record));
     if (status != BK_OK) {
         say(format("Error detected writing ARTRAND, %d", status));
         return false;
@@ -409,15 +428,15 @@ bool bk_writer::register_bk_batch() {
 }
 
 void bk_writer::close_bk_batch() {
-    transactions_.close();
-    keys_.close();
-    lines_.close();
+    transactions_.bkfile_close();
+    keys_.bkfile_close();
+    lines_.bkfile_close();
 }
 
 void bk_writer::close_bk_ar() {
-    customer_index_.close();
-    customers_.close();
-    payments_.close();
+    customer_index_.bkfile_close();
+    customers_.bkfile_close();
+    payments_.bkfile_close();
 }
 
 }  // namespace qv::bookkeeping

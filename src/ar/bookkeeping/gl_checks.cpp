@@ -28,32 +28,30 @@ bool is_in(int code, std::span<const code_range> ranges) {
 // A group of charge lines: its codes, and the messages that name its lines from 1.
 struct line_group {
     std::vector<code_range> allowed;
-    std::string (*price_without_code)(std::size_t line, double amount);
-    std::string (*bad_code)(std::size_t line, int code);
+    std::string (*price_without_code)(int line, double amount);
+    std::string (*bad_code)(int line, int code);
 };
 
 const line_group SERVICE_LINES{
     {SERVICES},
-    [](std::size_t line, double amount) {
-        return format("SERV %02zu: Price without GL code: %8.2f", line, amount);
+    [](int line, double amount) {
+        return format("SERV %02d: Price without GL code: %8.2f", line, amount);
     },
-    [](std::size_t line, int code) { return format("SERV %02zu: Bad GL code: %04d", line, code); },
+    [](int line, int code) { return format("SERV %02d: Bad GL code: %04d", line, code); },
 };
 const line_group CASH_ADVANCE_LINES{
     {office::CASH_ADVANCE_CODES},
-    [](std::size_t line, double amount) {
-        return format("CSH ADV %02zu: Price without GL code: %8.2f", line, amount);
+    [](int line, double amount) {
+        return format("CSH ADV %02d: Price without GL code: %8.2f", line, amount);
     },
-    [](std::size_t line, int code) {
-        return format("CSH ADV %02zu: Bad GL code: %4d", line, code);
-    },
+    [](int line, int code) { return format("CSH ADV %02d: Bad GL code: %4d", line, code); },
 };
 const line_group ALLOWANCE_LINES{
     {office::ALLOWANCE_CODES, office::CREDIT_CODES, BALANCE_FORWARD},
-    [](std::size_t line, double amount) {
-        return format("ALLOW %02zu: Price without GL code: %8.2f", line, amount);
+    [](int line, double amount) {
+        return format("ALLOW %02d: Price without GL code: %8.2f", line, amount);
     },
-    [](std::size_t line, int code) { return format("ALLOW %02zu: Bad GL code: %04d", line, code); },
+    [](int line, int code) { return format("ALLOW %02d: Bad GL code: %04d", line, code); },
 };
 
 constexpr std::string_view MERCHANDISE_TITLES =
@@ -86,9 +84,9 @@ private:
             const int code = lines[index].code;
             const float amount = lines[index].amount;
             if (amount != 0 && code == 0) {
-                problem(group.price_without_code(index + 1, amount));
+                problem(group.price_without_code(static_cast<int>(index) + 1, amount));
             } else if (code != 0 && !is_in(code, group.allowed)) {
-                problem(group.bad_code(index + 1, code));
+                problem(group.bad_code(static_cast<int>(index) + 1, code));
             }
         }
     }
@@ -123,9 +121,10 @@ private:
     }
 
     static std::string merchandise_text(std::size_t index, const office::merchandise_line& line) {
-        return format("MERCH %02zu: %04d %26.26s %4.4s %03d %8.2f %8.2f", index + 1, int{line.code},
-                      line.description.str().c_str(), line.stock_number.str().c_str(),
-                      int{line.quantity}, double{line.cost}, double{line.amount});
+        return format("MERCH %02d: %04d %26.26s %4.4s %03d %8.2f %8.2f",
+                      static_cast<int>(index) + 1, int{line.code}, line.description.str().c_str(),
+                      line.stock_number.str().c_str(), int{line.quantity}, double{line.cost},
+                      double{line.amount});
     }
 
     void problem(const std::string& message) {

@@ -16,12 +16,12 @@ bool is_tax_code(int code) {
 // The description as the pages show it: 24 characters, without the tax mark or trailing blanks.
 template <std::size_t N>
 std::string description_of(const text<N>& description) {
-    std::string_view shown = description.view().substr(0, office::LINE_DESCRIPTION_WIDTH);
+    std::string_view shown = description.view();
     if (!shown.empty() && (static_cast<unsigned char>(shown[0]) <= 0x11 ||
                            static_cast<unsigned char>(shown[0]) >= 0x7F)) {
         shown.remove_prefix(1);
     }
-    return std::string(trim_right(shown));
+    return std::string(trim_right(shown.substr(0, office::LINE_DESCRIPTION_WIDTH)));
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ private:
             const btrv_status status =
                 ledger_.file.btrv_get_direct(ledger_.positions[entry], transaction);
             if (status != BTRV_OK) {
+                unread_ = true;
                 if (talk_.show_message(format("Can't find A/R record - %d", status))) {
                     return;
                 }
@@ -211,6 +212,8 @@ private:
                 mark_posted(in_batch_);
             }
         }
+        // What could not be read is still to be posted, and so is the account.
+        failed_ = failed_ || unread_;
     }
 
     void post_transactions() {
@@ -338,6 +341,7 @@ private:
 
     bool failed_ = false;
     bool written_off_ = false;
+    bool unread_ = false;   // a transaction that could not be read
     int transactions_ = 1;  // the number of the next one in the batch
     int lines_ = 0;
     int payments_ = 0;

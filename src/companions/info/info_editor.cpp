@@ -53,6 +53,7 @@ public:
         edited_ = stored_;
         for (;;) {
             switch (run_page()) {
+                case KEY_ENTER:  // out of the last field
                 case KEY_PGDN: page_ = static_cast<page_number>((page_ + 1) % PAGE_COUNT); break;
                 case KEY_PGUP:
                     page_ = static_cast<page_number>((page_ + PAGE_COUNT - 1) % PAGE_COUNT);
@@ -75,37 +76,25 @@ private:
     int user() const { return app_.files.directories().workstation(); }
 
     key_code run_page() {
-        const info_page page = build_page(page_, edited_, location(), typed_, user());
+        const bool master_is_set =
+            office::has_master_password(app_.pc.files, app_.files.directories());
+        const info_page page =
+            build_page(page_, {app_, edited_, location(), typed_, user(), master_is_set});
         app_.draw_frame(format("INFO: %s", page.title.c_str()), "07.00");
         app_.draw_frame_caption(MESSAGE_ROW, 2, KEY_LINE);
         app_.print_at(0, 11, format("Page %d of %d", page_ + 1, PAGE_COUNT), ATTR_TITLE_BAR);
-        if (page_ == PAGE_PASSWORDS) {
-            show_which_passwords_are_set();
+        if (page.decorate) {
+            page.decorate();
         }
         // The firm's name comes first, unless a value at fault is to be mended.
         int first = 0;
         for (int index = 0; index < std::ssize(page.fields); ++index) {
-            if (page.fields[index].data.is(start_in_)) {
+            if (!start_in_.empty() && page.fields[index].data.is(start_in_)) {
                 first = index;
             }
         }
         start_in_ = {};
         return run_screen(app_, page.fields, {.first_field = first});
-    }
-
-    void show_which_passwords_are_set() {
-        const auto state = [](bool set) { return set ? "(set)" : "(not set)"; };
-        for (int index = 0; index < 3; ++index) {
-            app_.print_at(4 + index, 42, state(!location().passwords[index].trimmed().empty()),
-                          ATTR_TEXT);
-        }
-        app_.print_at(9, 42,
-                      state(office::has_master_password(app_.pc.files, app_.files.directories())),
-                      ATTR_TEXT);
-        app_.print_at(
-            12, 2,
-            "While password 1 is set, Enter alone signs on at a level whose password is blank.",
-            ATTR_TEXT);
     }
 
     void turn_to_location(std::size_t index) {

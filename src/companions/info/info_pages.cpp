@@ -103,23 +103,80 @@ info_page location_page(location_record& place) {
     };
 }
 
-info_page password_page(location_record& place, typed_passwords& typed) {
+// A password is typed as stars, in a field of its own making: the engine would show it.
+field_def password_row(console& ui, int at, office::password& typed, std::string label,
+                       std::string help) {
+    const int column = LEFT + static_cast<int>(label.size());
+    const auto draw = [&ui, at, column](const std::string& value) {
+        const int count = static_cast<int>(value.size());
+        ui.print_at(at, column,
+                    repeated(count, '*') + repeated(office::password::size() - count, FILL_DOT),
+                    ATTR_BRIGHT);
+        ui.goto_rc(at, column + count);
+    };
+    sub_screen screen = [&ui, &typed, at, column, help = std::move(help), draw](std::string_view) {
+        ui.print_row(MESSAGE_ROW, help, ATTR_HINT);
+        std::string value(typed.trimmed());
+        for (;;) {
+            draw(value);
+            const key_code key = ui.get_key();
+            if (key == KEY_BACKSPACE && !value.empty()) {
+                value.pop_back();
+            } else if (key >= ' ' && key <= 0xFE) {
+                if (value.size() < office::password::size()) {
+                    value += static_cast<char>(key);
+                }
+            } else if (key != KEY_BACKSPACE && key != KEY_HELP_DONE) {
+                typed = office::password::padded(value);
+                ui.print_at(at, column,
+                            repeated(value.size(), '*') +
+                                repeated(office::password::size() - value.size(), ' '),
+                            ATTR_TEXT);
+                return key;
+            }
+        }
+    };
+    return {at, LEFT, std::move(screen), no_check, NO_TOPIC, "", std::move(label)};
+}
+
+info_page password_page(const page_context& context) {
+    console& ui = context.ui;
+    typed_passwords& typed = context.passwords;
+    const location_record& place = context.location;
     constexpr std::string_view HELP =
         "Up to 8 characters, case counts. Left empty: unchanged. A - alone removes it";
-    return {
+    const std::array<std::string, 4> labels = {
+        "Password 1, level 1........ ", "Password 2, level 2........ ",
+        "Password 3, level 3........ ", "Master password, level 1... "};
+    constexpr std::array ROWS = {4, 5, 6, 9};
+    info_page page{
         format("Passwords of location %d", place.number.value()),
         {
-            row(4, LEFT, typed.location[0], "Password 1, level 1........ ", TEXT_MASK,
-                "Up to 8 characters, case counts. Empty: unchanged. A - alone: nobody is asked"),
-            row(5, LEFT, typed.location[1], "Password 2, level 2........ ", TEXT_MASK,
-                std::string(HELP)),
-            row(6, LEFT, typed.location[2], "Password 3, level 3........ ", TEXT_MASK,
-                std::string(HELP)),
-            row(9, LEFT, typed.master, "Master password, level 1... ", TEXT_MASK,
-                "It signs on at level 1 anywhere. Up to 8 characters; empty: unchanged; -: "
-                "removed"),
+            password_row(ui, ROWS[0], typed.location[0], labels[0],
+                         "Up to 8 characters, case counts. Empty: unchanged. A - alone: nobody "
+                         "is asked"),
+            password_row(ui, ROWS[1], typed.location[1], labels[1], std::string(HELP)),
+            password_row(ui, ROWS[2], typed.location[2], labels[2], std::string(HELP)),
+            password_row(ui, ROWS[3], typed.master, labels[3],
+                         "It signs on at level 1 anywhere. Up to 8 characters; empty: unchanged; "
+                         "-: removed"),
         },
     };
+    const std::array<bool, 4> is_set = {
+        !place.passwords[0].trimmed().empty(), !place.passwords[1].trimmed().empty(),
+        !place.passwords[2].trimmed().empty(), context.master_password_set};
+    page.decorate = [&ui, labels, ROWS, is_set] {
+        for (std::size_t index = 0; index < labels.size(); ++index) {
+            ui.print_at(ROWS[index], LEFT,
+                        labels[index] + repeated(office::password::size(), FILL_DOT) +
+                            (is_set[index] ? "    (set)" : "    (not set)"),
+                        ATTR_TEXT);
+        }
+        ui.print_at(12, LEFT,
+                    "Once password 1 is set, Enter alone signs on at a level that has no password.",
+                    ATTR_TEXT);
+    };
+    return page;
 }
 
 info_page workstation_page(office_settings& settings, int user) {
@@ -230,15 +287,14 @@ void typed_passwords::apply_to(location_record& location_settings) {
     }
 }
 
-info_page build_page(page_number page, office_settings& settings, location_record& location,
-                     typed_passwords& passwords, int user) {
+info_page build_page(page_number page, const page_context& context) {
     switch (page) {
-        case PAGE_LOCATION: return location_page(location);
-        case PAGE_PASSWORDS: return password_page(location, passwords);
-        case PAGE_WORKSTATION: return workstation_page(settings, user);
-        case PAGE_PRINTERS: return printer_page(settings);
-        case PAGE_REMINDERS: return reminder_page(settings.master);
-        case PAGE_FOLDERS: return folder_page(settings.master);
+        case PAGE_LOCATION: return location_page(context.location);
+        case PAGE_PASSWORDS: return password_page(context);
+        case PAGE_WORKSTATION: return workstation_page(context.settings, context.user);
+        case PAGE_PRINTERS: return printer_page(context.settings);
+        case PAGE_REMINDERS: return reminder_page(context.settings.master);
+        case PAGE_FOLDERS: return folder_page(context.settings.master);
         case PAGE_COUNT: break;
     }
     return {};

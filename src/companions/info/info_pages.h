@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "companions/info/office_settings.h"
 #include "reclib/entry/field_table.h"
+#include "reclib/toolkit/console.h"
 
 namespace qv::companions {
 
@@ -23,6 +25,7 @@ struct typed_passwords {
 struct info_page {
     std::string title;
     reclib::field_table fields;
+    std::function<void()> decorate{};  // draws what the fields do not
 };
 
 enum page_number : int {
@@ -35,8 +38,16 @@ enum page_number : int {
     PAGE_COUNT
 };
 
-// Over `location` (one of settings.locations) and this workstation's part of `settings`.
-info_page build_page(page_number page, office_settings& settings, office::location_record& location,
-                     typed_passwords& passwords, int user);
+// What a page is built over. `location` is one of settings.locations.
+struct page_context {
+    reclib::console& ui;
+    office_settings& settings;
+    office::location_record& location;
+    typed_passwords& passwords;
+    int user;
+    bool master_password_set;
+};
+
+info_page build_page(page_number page, const page_context& context);
 
 }  // namespace qv::companions

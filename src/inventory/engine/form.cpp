@@ -33,7 +33,7 @@ bool is_numeric(char letter) {
 
 }  // namespace
 
-struct form::slot {
+struct form::form_slot {
     std::string mask;  // a class letter for each position, or LITERAL
     std::string text;  // as many characters as positions
     char letter = 's';
@@ -59,8 +59,8 @@ struct form::slot {
 
 namespace {
 
-form::slot parse_spec(std::string_view spec, int width) {
-    form::slot made;
+form::form_slot parse_spec(std::string_view spec, int width) {
+    form::form_slot made;
     for (std::size_t index = 0; index < spec.size(); ++index) {
         const char character = spec[index];
         const bool has_next = index + 1 < spec.size();
@@ -118,7 +118,8 @@ void put_number(byte_span record, std::size_t offset, Number number) {
 }
 
 // The record's value as the field shows it, without the mask's literals.
-std::string value_text(const form::slot& field, const form_field& where, const_byte_span record) {
+std::string value_text(const form::form_slot& field, const form_field& where,
+                       const_byte_span record) {
     const std::size_t at = where.offset;
     switch (field.letter) {
         case 's': return std::string(until_zero(as_characters(record.subspan(at, where.width))));
@@ -149,7 +150,7 @@ std::string value_text(const form::slot& field, const form_field& where, const_b
 }
 
 // Puts a value's text into the positions of the field.
-void show_value(form::slot& field, std::string_view value) {
+void show_value(form::form_slot& field, std::string_view value) {
     if (field.has(DATE_STYLE) || field.letter == 'f' || field.letter == 'k') {
         field.text = fit(value, field.width());
         return;
@@ -167,7 +168,7 @@ void show_value(form::slot& field, std::string_view value) {
     }
 }
 
-std::string typed_value(const form::slot& field) {
+std::string typed_value(const form::form_slot& field) {
     if (field.has(DATE_STYLE) || field.letter == 'f' || field.letter == 'k') {
         return field.text;
     }
@@ -193,7 +194,7 @@ form::~form() = default;
 void form::set_up() {
     slots_.clear();
     for (const form_field& where : fields_) {
-        slot made = parse_spec(where.spec, where.width);
+        form_slot made = parse_spec(where.spec, where.width);
         made.value_column =
             where.column + (made.has(PLACEHOLDER) ? 0 : static_cast<int>(where.label.size()));
         if (where.row != 0) {
@@ -224,7 +225,7 @@ int form::next_enterable(int from, int step) const {
 
 void form::draw(int index, bool active) {
     const form_field& where = fields_[index];
-    const slot& field = slots_[index];
+    const form_slot& field = slots_[index];
     if (where.row == 0 || field.has(HIDDEN)) {
         return;
     }
@@ -258,7 +259,7 @@ std::string form::entry(int index) const {
 }
 
 void form::set_entry(int index, std::string_view characters) {
-    slot& field = slots_[index];
+    form_slot& field = slots_[index];
     show_value(field, characters);
     store(index);
     show_value(field, value_text(field, fields_[index], record_));
@@ -271,7 +272,7 @@ void form::reload(int index) {
 }
 
 void form::set_hidden(int index, bool hidden) {
-    slot& field = slots_[index];
+    form_slot& field = slots_[index];
     field.flags = hidden ? field.flags | HIDDEN : field.flags & ~HIDDEN;
     if (!hidden) {
         reload(index);
@@ -283,7 +284,7 @@ bool form::is_hidden(int index) const {
 }
 
 void form::store(int index) {
-    const slot& field = slots_[index];
+    const form_slot& field = slots_[index];
     const form_field& where = fields_[index];
     const std::string typed = typed_value(field);
     if (typed == value_text(field, where, record_) ||
@@ -325,7 +326,7 @@ void form::store(int index) {
 
 // Stores the field; false when its text is no value of its kind.
 bool form::store_checked(int index) {
-    const slot& field = slots_[index];
+    const form_slot& field = slots_[index];
     if (field.letter == 'j' && !office::text_to_date(field.text, today_)) {
         ui_.tone(REFUSAL_TONE_MS);
         ui_.message_wait("Bad date detected, try again");
@@ -354,7 +355,7 @@ void form::go_to(int index) {
     }
     draw(current_, false);
     current_ = index;
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     field.in_decimals = false;
     field.cursor = 0;
     while (field.cursor < field.width() && field.mask[field.cursor] == LITERAL) {
@@ -380,7 +381,7 @@ void form::refuse() {
 }
 
 void form::place_cursor() {
-    const slot& field = slots_[current_];
+    const form_slot& field = slots_[current_];
     int column = field.cursor;
     if (field.has(DECIMAL) && !field.in_decimals) {
         column = field.point - 1;
@@ -391,8 +392,8 @@ void form::place_cursor() {
                    field.value_column + std::clamp(column, 0, field.width() - 1));
 }
 
-key_code form::run(const platform::idle_task& idle, const key_callback& on_key,
-                   const field_checker& checker) {
+key_code form::edit_form(const platform::idle_task& idle, const form_key_callback& on_key,
+                         const field_validator& checker) {
     if (slots_.empty()) {
         return 0;
     }
@@ -432,16 +433,20 @@ void form::tab(int step) {
     if (target == current_) {
         return;
     }
-    // The field just before the target (after it, going back) is the one that is checked.
+    // The field just before the target (after it, going back) is the one that is checked. The
+    // field being left keeps what was typed into it in any case.
     const int checked = ((target - step) % count + count) % count;
     if (checked == current_ && !leave_current(step < 0 ? -1 : 0)) {
+        return;
+    }
+    if (checked != current_ && !store_checked(current_)) {
         return;
     }
     go_to(target);
 }
 
 void form::handle(key_code key) {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     const bool moves_by_character = !field.has(DECIMAL) && !field.has(RIGHT_ALIGNED);
     switch (key) {
         case KEY_ENTER:
@@ -501,7 +506,7 @@ void form::handle(key_code key) {
 }
 
 void form::step_cursor(int step) {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     int next = field.cursor + step;
     while (next >= 0 && next < field.width() && field.mask[next] == LITERAL) {
         next += step;
@@ -526,7 +531,7 @@ void form::shift_date(int days) {
 }
 
 void form::clear_field() {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     for (int index = 0; index < field.width(); ++index) {
         if (field.mask[index] != LITERAL) {
             field.text[index] = ' ';
@@ -543,7 +548,7 @@ void form::clear_field() {
 }
 
 void form::rub_out(bool before_cursor) {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     if (field.has(DECIMAL)) {
         if (field.in_decimals) {
             if (field.cursor > field.point + 1) {
@@ -599,7 +604,7 @@ void form::rub_out(bool before_cursor) {
     }
 }
 
-bool form::fits(const slot& field, char character, int position) const {
+bool form::fits(const form_slot& field, char character, int position) const {
     switch (field.mask[position]) {
         case '9': return is_digit(character) || character == '-' || character == '.';
         case 'A': return is_letter(character);
@@ -610,7 +615,7 @@ bool form::fits(const slot& field, char character, int position) const {
 }
 
 void form::type(key_code key) {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     if (field.has(PLACEHOLDER) && field.is_empty()) {
         field.cursor = 0;
     }
@@ -628,7 +633,7 @@ void form::type(key_code key) {
 }
 
 void form::type_decimal(key_code key) {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     const char character = static_cast<char>(key);
     if (character == '.') {
         if (field.in_decimals) {
@@ -670,7 +675,7 @@ void form::type_decimal(key_code key) {
 }
 
 void form::type_right_aligned(key_code key) {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     const std::string before = field.text;
     std::string value = std::string(trim(field.text));
     if (value == "0") {
@@ -692,7 +697,7 @@ void form::type_right_aligned(key_code key) {
 }
 
 void form::type_plain(key_code key) {
-    slot& field = slots_[current_];
+    form_slot& field = slots_[current_];
     if (field.cursor >= field.width()) {
         refuse();
         return;

@@ -32,7 +32,7 @@ class form;
 
 // A field's check, which the form's owner runs when a field with a nonzero check is left: true
 // keeps the cursor in the field. Direction: 0 forward, -1 backward.
-using field_checker = std::function<bool(form&, int check, int direction)>;
+using field_validator = std::function<bool(form&, int check, int direction)>;
 
 struct form_field {
     int row;  // 0: the entry is skipped
@@ -59,7 +59,7 @@ inline constexpr int HELP_ROW = 22;
 // One call of the engine over one record.
 class form {
 public:
-    using key_callback = std::function<int(form&, key_code)>;
+    using form_key_callback = std::function<int(form&, key_code)>;
 
     form(winlib::desktop& ui, std::span<const form_field> fields, byte_span record,
          office::packed_date today);
@@ -68,8 +68,8 @@ public:
     form& operator=(const form&) = delete;
 
     // Runs until the callback ends the form, and returns the key that ended it.
-    key_code run(const platform::idle_task& idle, const key_callback& on_key,
-                 const field_checker& checker = {});
+    key_code edit_form(const platform::idle_task& idle, const form_key_callback& on_key,
+                       const field_validator& checker = {});
 
     // For callbacks and validators.
     winlib::desktop& ui() { return ui_; }
@@ -91,7 +91,7 @@ public:
     void move_next();
 
     // A field as the engine holds it while the form runs.
-    struct slot;
+    struct form_slot;
 
 private:
     void set_up();
@@ -111,7 +111,7 @@ private:
     void step_cursor(int step);
     void shift_date(int days);
     void tab(int step);
-    bool fits(const slot& field, char character, int position) const;
+    bool fits(const form_slot& field, char character, int position) const;
     void refuse();
     void place_cursor();
 
@@ -119,10 +119,10 @@ private:
     std::span<const form_field> fields_;
     byte_span record_;
     office::packed_date today_;
-    std::vector<slot> slots_;
+    std::vector<form_slot> slots_;
     int current_ = 0;
     bool insert_mode_ = false;
-    field_checker checker_;
+    field_validator checker_;
 };
 
 }  // namespace qv::inventory

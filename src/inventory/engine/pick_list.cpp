@@ -67,6 +67,7 @@ private:
     void clear_rows();
 
     bool passes() const { return !list_.filter || list_.filter(); }
+    bool in_run() const { return !list_.in_run || list_.in_run(); }
     void zero_record() { std::ranges::fill(list_.record, std::byte{}); }
     btrv_status read(btrv_operation operation);
     btrv_status read_direct(record_position position);
@@ -174,8 +175,8 @@ void list_run::clear_rows() {
 void list_run::fill_down() {
     clear_rows();
     int row = 0;
-    for (btrv_status status = read(GET_GREATER_OR_EQUAL); status == BTRV_OK && row < LIST_ROWS;
-         status = read(GET_NEXT)) {
+    for (btrv_status status = read(GET_GREATER_OR_EQUAL);
+         status == BTRV_OK && row < LIST_ROWS && in_run(); status = read(GET_NEXT)) {
         if (!passes()) {
             continue;
         }
@@ -188,7 +189,7 @@ void list_run::fill_down() {
 void list_run::fill_up() {
     clear_rows();
     int row = LIST_ROWS - 1;
-    for (btrv_status status = read(GET_LESS_OR_EQUAL); status == BTRV_OK && row >= 0;
+    for (btrv_status status = read(GET_LESS_OR_EQUAL); status == BTRV_OK && row >= 0 && in_run();
          status = read(GET_PREVIOUS)) {
         if (!passes()) {
             continue;
@@ -241,7 +242,7 @@ bool list_run::scroll(bool down_the_file, bool one_line) {
         return !one_line;
     }
     for (int step = 0; step < (one_line ? 1 : LIST_ROWS); ++step) {
-        if (read(down_the_file ? GET_NEXT : GET_PREVIOUS) != BTRV_OK || !passes()) {
+        if (read(down_the_file ? GET_NEXT : GET_PREVIOUS) != BTRV_OK || !in_run() || !passes()) {
             break;
         }
         const box area = rows_area();

@@ -59,7 +59,10 @@ struct list_descriptor {
     std::function<void()> show_status;  // before each key wait
     std::function<int(key_code)> on_key;
     std::function<bool()> filter;  // on the record in the buffer; none passes every record
-    std::string key_template;      // the bytes of the key to start from
+    // Whether the record in the buffer still belongs to the run that the list reads, which the
+    // filter may thin out; reading stops at the first that does not. None: the whole file.
+    std::function<bool()> in_run;
+    std::string key_template;  // the bytes of the key to start from
     std::string title;
     std::string header;
     std::string footer;

@@ -374,8 +374,8 @@ void show_fields(console& ui, const field_table& fields) {
 
 void show_preneed_mark(console& ui, const office::case_record& arranged) {
     if (arranged.preneed_flag != 0) {
-        ui.print_at(PRENEED_MARK_PLACE.row, PRENEED_MARK_PLACE.column, "*", ATTR_BRIGHT);
-        ui.print_at(PRENEED_LABEL_PLACE.row, PRENEED_LABEL_PLACE.column, "P/N Date: ", ATTR_BRIGHT);
+        ui.print_at(PRENEED_MARK_PLACE.row, PRENEED_MARK_PLACE.column, "*", ATTR_TEXT);
+        ui.print_at(PRENEED_LABEL_PLACE.row, PRENEED_LABEL_PLACE.column, "P/N Date: ", ATTR_TEXT);
         ui.print_at(PRENEED_DATE_PLACE.row, PRENEED_DATE_PLACE.column,
                     office::date_to_text(arranged.preneed_date), ATTR_BRIGHT);
     } else {

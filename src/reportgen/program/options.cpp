@@ -148,6 +148,8 @@ std::optional<period_kind> date_kind_menu(desktop& ui, int row, int column) {
             return std::nullopt;
         } else if (key < KEY_EXT && letter != std::string_view::npos) {
             ui.recolor_cells(row, column + part.offset, part.length, PROMPT_COLOUR);
+            ui.put_text(row, column + static_cast<int>(prompt.size()) + 1, PERIOD_WORDS[letter],
+                        PROMPT_COLOUR);
             return static_cast<period_kind>(letter);
         } else {
             ui.tone(250);

@@ -98,7 +98,13 @@ void show_on_screen(report_session& session, const page_setup& setup) {
     }
     const std::string path = *directory + "\\" + VIEWING_FILE;
     if (write_file(session, setup, path)) {
-        const platform::child_result viewed = ui.pc.children.run(VIEWER, {path});
+        // The suite's own viewer, or one in the current directory; never a namesake on PATH.
+        const std::optional<platform::program_file> viewer = ui.pc.children.find(VIEWER);
+        const bool ours = viewer && (viewer->kind == platform::program_kind::of_the_suite ||
+                                     ui.pc.files.exists(VIEWER));
+        const platform::child_result viewed =
+            ours ? ui.pc.children.run(VIEWER, {path})
+                 : platform::child_result{.error = platform::DOS_FILE_NOT_FOUND};
         if (!viewed.started()) {
             ui.message_wait(format("Error: %s could not be started - %d", VIEWER, viewed.error));
         }
@@ -117,10 +123,14 @@ void read_info(report_session& session) {
     if (!failure) {
         return;
     }
-    const char* const what = failure->in_record_file                        ? "Read record"
-                             : failure->step == office::settings_step::open ? "Open file"
-                                                                            : "Read file";
-    stop(ui, format("Error: %s failure. %s - %d", what, failure->path.c_str(), failure->code));
+    const char* const path = failure->path.c_str();
+    if (failure->in_record_file) {
+        stop(ui, format("Error: Read record failure. %s - %d", path, failure->code));
+    }
+    if (failure->step == office::settings_step::open) {
+        stop(ui, format("Error: Open file failure. %s - %d", path, failure->code));
+    }
+    stop(ui, format("Error: Read file failure. %s - %d", path, failure->code));
 }
 
 void run_once(report_session& session, destination chosen) {

@@ -129,7 +129,7 @@ class script_parser {
 public:
     script_parser(std::string_view text, dictionary& fields) : text_(text), fields_(fields) {}
 
-    report_description run() {
+    report_description run_script_commands() {
         const std::size_t last_brace = text_.rfind('}');
         if (last_brace == std::string_view::npos) {
             fail("Error: End of block not found.");
@@ -562,7 +562,7 @@ private:
 
 parse_result parse_report(std::string_view text, dictionary& fields) {
     try {
-        return script_parser(text, fields).run();
+        return script_parser(text, fields).run_script_commands();
     } catch (const parse_stop& stop) {
         return stop.fault;
     }

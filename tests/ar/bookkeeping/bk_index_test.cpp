@@ -63,7 +63,7 @@ TEST_F(bk_index_test, the_first_keys_go_into_the_root_in_order) {
     ASSERT_EQ(insert("CC", 3), BK_OK);
     ASSERT_EQ(insert("AA", 1), BK_OK);
     ASSERT_EQ(insert("BB", 2), BK_OK);
-    EXPECT_EQ(file->count(), 1);
+    EXPECT_EQ(file->bkfile_count(), 1);
     EXPECT_EQ(node(1), node_bytes(0, 0, {{"AA", 1, 0}, {"BB", 2, 0}, {"CC", 3, 0}}));
 }
 
@@ -73,7 +73,7 @@ TEST_F(bk_index_test, a_full_root_splits_into_two_new_nodes_under_the_median) {
         ASSERT_EQ(insert(key, key[0] - 'A' + 1), BK_OK);
     }
     ASSERT_EQ(insert("DD", 4), BK_OK);
-    EXPECT_EQ(file->count(), 3);
+    EXPECT_EQ(file->bkfile_count(), 3);
     EXPECT_EQ(node(1), node_bytes(0, 2, {{"DD", 4, 3}}));
     EXPECT_EQ(node(2), node_bytes(1, 0, {{"AA", 1, 0}, {"BB", 2, 0}, {"CC", 3, 0}}));
     EXPECT_EQ(node(3), node_bytes(1, 0, {{"EE", 5, 0}, {"FF", 6, 0}, {"GG", 7, 0}}));
@@ -84,7 +84,7 @@ TEST_F(bk_index_test, a_full_leaf_keeps_its_lower_half_and_hands_the_median_up) 
     for (char letter = 'A'; letter <= 'K'; ++letter) {
         ASSERT_EQ(insert(std::string(2, letter), letter - 'A' + 1), BK_OK);
     }
-    EXPECT_EQ(file->count(), 4);
+    EXPECT_EQ(file->bkfile_count(), 4);
     EXPECT_EQ(node(1), node_bytes(0, 2, {{"DD", 4, 3}, {"HH", 8, 4}}));
     EXPECT_EQ(node(3), node_bytes(1, 0, {{"EE", 5, 0}, {"FF", 6, 0}, {"GG", 7, 0}}));
     EXPECT_EQ(node(4), node_bytes(1, 0, {{"II", 9, 0}, {"JJ", 10, 0}, {"KK", 11, 0}}));
@@ -102,7 +102,7 @@ TEST_F(bk_index_test, a_split_climbs_to_the_root_and_children_learn_their_new_pa
     for (int key = 1; key <= 31; ++key) {
         ASSERT_EQ(insert(ascending_key(key), key), BK_OK);
     }
-    EXPECT_EQ(file->count(), 11);
+    EXPECT_EQ(file->bkfile_count(), 11);
     EXPECT_EQ(node(1), node_bytes(0, 10, {{"AQ", 16, 11}}));
     EXPECT_EQ(node(10), node_bytes(1, 2, {{"AE", 4, 3}, {"AI", 8, 4}, {"AM", 12, 5}}));
     EXPECT_EQ(node(11), node_bytes(1, 6, {{"AU", 20, 7}, {"AY", 24, 8}, {"BC", 28, 9}}));
@@ -117,8 +117,11 @@ TEST_F(bk_index_test, a_key_is_there_once) {
     const std::string before = contents();
     EXPECT_EQ(insert("AA", 2), BK_DUPLICATE);
     EXPECT_EQ(contents(), before);
-    EXPECT_EQ(bkidx_find(*file, as_bytes("AA")), 1);
-    EXPECT_EQ(bkidx_find(*file, as_bytes("AB")), std::nullopt);
+    std::optional<std::uint16_t> record;
+    EXPECT_EQ(bkidx_find(*file, as_bytes("AA"), record), BK_OK);
+    EXPECT_EQ(record, 1);
+    EXPECT_EQ(bkidx_find(*file, as_bytes("AB"), record), BK_OK);
+    EXPECT_EQ(record, std::nullopt);
 }
 
 TEST_F(bk_index_test, keys_compare_as_unsigned_bytes) {
@@ -130,12 +133,12 @@ TEST_F(bk_index_test, keys_compare_as_unsigned_bytes) {
 
 TEST_F(bk_index_test, what_is_no_index_or_no_key_takes_nothing) {
     bk_file data(disk, "C:\\BOOKS\\ARMASD.ABC", bk_layout::data(2));
-    ASSERT_EQ(data.create(), BK_OK);
+    ASSERT_EQ(data.bkfile_create(), BK_OK);
     EXPECT_EQ(bkidx_insert(data, as_bytes("AA"), 1), BK_DUPLICATE);
     index();
     EXPECT_EQ(insert(std::string("\0A", 2), 1), BK_DUPLICATE) << "a zero byte marks no entry";
     EXPECT_EQ(insert("AAA", 1), BK_DUPLICATE);
-    file->close();
+    file->bkfile_close();
     EXPECT_EQ(insert("AA", 1), BK_DUPLICATE);
 }
 
@@ -147,6 +150,8 @@ TEST_F(bk_index_test, a_node_number_beyond_the_count_or_a_cycle_is_a_damaged_fil
     index();
     EXPECT_EQ(insert("AA", 2), BK_DAMAGED);
     EXPECT_EQ(insert("ZZ", 2), BK_DAMAGED);
+    std::optional<std::uint16_t> record;
+    EXPECT_EQ(bkidx_find(*file, as_bytes("AA"), record), BK_DAMAGED);
 }
 
 TEST_F(bk_index_test, an_insert_that_fails_at_any_write_leaves_the_tree_as_it_was) {
@@ -161,7 +166,7 @@ TEST_F(bk_index_test, an_insert_that_fails_at_any_write_leaves_the_tree_as_it_wa
         disk.fail_at = failing;
         const bk_status status = insert("ZZ", 99);
         if (status == BK_OK) {
-            EXPECT_EQ(file->count(), 11) << "a leaf and the root split";
+            EXPECT_EQ(file->bkfile_count(), 11) << "a leaf and the root split";
             break;
         }
         EXPECT_EQ(status, platform::DOS_DISK_FULL);
@@ -191,7 +196,7 @@ TEST_F(bk_index_test, thousands_of_random_keys_make_a_tree_that_holds_each_once_
     }
     const index_contents tree = read_index(contents());
     EXPECT_THAT(tree.faults, IsEmpty());
-    EXPECT_EQ(tree.node_count, file->count());
+    EXPECT_EQ(tree.node_count, file->bkfile_count());
     const std::vector<std::pair<std::string, int>> expected(inserted.begin(), inserted.end());
     EXPECT_EQ(tree.keys, expected);
 }

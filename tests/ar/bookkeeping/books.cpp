@@ -27,7 +27,7 @@ books::books(const testing::temporary_home& home, int last_batch) : home(home) {
     for (int index = 1; index <= 6; ++index) {
         bk_file file(disk, path_of(format("armas%dx", index)),
                      bk_layout::index(lengths[index - 1]));
-        EXPECT_EQ(file.create(), BK_OK);
+        EXPECT_EQ(file.bkfile_create(), BK_OK);
     }
 }
 

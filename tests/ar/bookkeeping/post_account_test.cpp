@@ -163,6 +163,29 @@ TEST_F(posting, an_account_with_only_a_payment_takes_no_batch) {
     EXPECT_EQ(bookkeeping->record_count("artrand"), 2);
 }
 
+TEST_F(posting, a_transaction_that_cannot_be_read_leaves_the_account_to_be_posted) {
+    add(4100, 0, date(3, 20, 2026), "MEMORANDUM OF CHARGES", office::POSTED);
+    add(4200, 75, date(4, 1, 2026), "EXTRA COPIES");
+    add(1110, -250, date(4, 2, 2026), "CHECK 7");
+    auto file = office.records.files().open<office::ar_transaction>();
+    posting_ledger ledger{file, {}};
+    ASSERT_EQ(read_ledger(file, sample.head.key, ledger.positions), BTRV_OK);
+    ledger.positions.insert(ledger.positions.begin() + 2, 999999);
+    const posting_settings settings{sample.location, "C:\\BOOKS\\BK.EXE", date(4, 6, 2026)};
+    EXPECT_FALSE(post_account(posting_mode::quiet, sample.head, sample.detail, ledger, settings,
+                              disk, talk));
+    EXPECT_THAT(talk.messages, ::testing::Each(::testing::StartsWith("Can't find A/R record - ")));
+    EXPECT_THAT(talk.messages, ::testing::SizeIs(3)) << "the check, the pre-scan and the posting";
+    EXPECT_EQ(sample.head.unposted_flag, 1);
+    EXPECT_THAT(unposted(), IsEmpty()) << "what was read is posted";
+    ASSERT_TRUE(post());
+    EXPECT_EQ(sample.head.unposted_flag, 0);
+    EXPECT_THAT(bookkeeping->registered(),
+                ElementsAre("T1 26-001 75.00 lines 1 location AN date B45F",
+                            "T1 L1 4200 kind 1 quantity 1 unit 75.00 EXTRA COPIES",
+                            "PAY 26-001 40  PR 250.00 CHECK 7", "CUSTOMER 26-001 DOE, JANE"));
+}
+
 TEST_F(posting, the_status_letter_follows_the_balance) {
     add(7620, -300, date(4, 1, 2026), "WRITTEN OFF", office::POSTED);
     add(1110, -100, date(4, 2, 2026), "CHECK 8");

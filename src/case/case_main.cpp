@@ -1,13 +1,16 @@
 #include "case/case_main.h"
 
+#include "case/accounts/accounts_page.h"
 #include "case/find/find_case.h"
 #include "case/folders/folder_tabs.h"
 #include "case/merchandise/merchandise.h"
+#include "case/model/model_case.h"
 #include "case/pages/frames.h"
 #include "case/pages/page_fields.h"
 #include "case/pages/page_menu.h"
 #include "case/save/save_case.h"
 #include "case/survivors/survivor_page.h"
+#include "case/todo/todo_list.h"
 #include "office/files/btrv_file.h"
 #include "office/texts.h"
 #include "reclib/entry/field_slots.h"
@@ -240,7 +243,7 @@ void dispatch(case_program& app, key_code key) {
         case KEY_F3: quit(app); break;
         case KEY_F7: run_page_menu(app); break;
         case KEY_F8:
-        case KEY_SHIFT_F8: break;
+        case KEY_SHIFT_F8: run_model(app, key == KEY_SHIFT_F8); break;
         case KEY_F9: accounts_or_preneed(app); break;
         case KEY_PGUP: next_page(app, -1); break;
         case KEY_PGDN:
@@ -278,6 +281,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
         fail_start(pc, "Error resetting BTRIEVE.\n");
     }
     case_program app(pc, *rights);
+    app.accounts_page = [&app] { open_accounts_page(app); };
     app.cursor_visible(true);
     if (!app.screens.init_screens()) {
         fail_start(pc, "Can't initialize screens or except file.");
@@ -288,6 +292,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     app.help.book = decltype(app.help.book)("QVHELP");
     pc.screen.print("Initializing folders...");
     static_cast<void>(init_folders(app));
+    app.hooks.todo_screen = [&app] { static_cast<void>(todo_screen(app)); };
     app.new_case();
     page_loop(app);
     app.close_db();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "office/files/catalogue.h"
@@ -18,43 +19,31 @@
 
 namespace qv::datagen {
 
-// The type letter and the length of what a member holds; nothing for what no letter shows.
 template <class T>
-struct shown_as {
-    static constexpr char type = '\0';
-};
+inline constexpr bool is_text_field = false;
 template <std::size_t N>
-struct shown_as<text<N>> {
-    static constexpr char type = office::DICTIONARY_TEXT;
-};
-template <>
-struct shown_as<char> {
-    static constexpr char type = office::DICTIONARY_TEXT;
-};
-template <>
-struct shown_as<le<std::int16_t>> {
-    static constexpr char type = office::DICTIONARY_INT16;
-};
-template <>
-struct shown_as<le<std::uint16_t>> {
-    static constexpr char type = office::DICTIONARY_INT16;
-};
-template <>
-struct shown_as<le<std::int32_t>> {
-    static constexpr char type = office::DICTIONARY_INT32;
-};
-template <>
-struct shown_as<le<std::uint32_t>> {
-    static constexpr char type = office::DICTIONARY_INT32;
-};
-template <>
-struct shown_as<le<float>> {
-    static constexpr char type = office::DICTIONARY_FLOAT;
-};
-template <>
-struct shown_as<office::packed_date> {
-    static constexpr char type = office::DICTIONARY_DATE;
-};
+inline constexpr bool is_text_field<text<N>> = true;
+
+template <class T, class... Choices>
+inline constexpr bool is_one_of = (std::is_same_v<T, Choices> || ...);
+
+// The letter that shows what a member holds; none for what no letter shows.
+template <class T>
+constexpr char type_letter() {
+    if constexpr (is_text_field<T> || std::is_same_v<T, char>) {
+        return office::DICTIONARY_TEXT;
+    } else if constexpr (is_one_of<T, le<std::int16_t>, le<std::uint16_t>>) {
+        return office::DICTIONARY_INT16;
+    } else if constexpr (is_one_of<T, le<std::int32_t>, le<std::uint32_t>>) {
+        return office::DICTIONARY_INT32;
+    } else if constexpr (std::is_same_v<T, le<float>>) {
+        return office::DICTIONARY_FLOAT;
+    } else if constexpr (std::is_same_v<T, office::packed_date>) {
+        return office::DICTIONARY_DATE;
+    } else {
+        return '\0';
+    }
+}
 
 // Where a member lies in its struct, measured on a value of it.
 template <class Whole, class Member>
@@ -76,8 +65,8 @@ public:
 
     template <class Whole, class Member>
     void field(std::string_view name, Member Whole::*member) {
-        static_assert(shown_as<Member>::type != '\0', "no type letter shows this member");
-        add(name, offset_of(member), sizeof(Member), shown_as<Member>::type);
+        static_assert(type_letter<Member>() != '\0', "no type letter shows this member");
+        add(name, offset_of(member), sizeof(Member), type_letter<Member>());
     }
     // A member of a member, such as the name in a case's key.
     template <class Whole, class Part, class Member>
@@ -92,7 +81,7 @@ public:
         for (std::size_t index = 0; index < N; ++index) {
             const scope inside(*this, "", offset_of(member) + index * sizeof(Member));
             add(std::string(prefix) + std::to_string(index + 1) + std::string(suffix), 0,
-                sizeof(Member), shown_as<Member>::type);
+                sizeof(Member), type_letter<Member>());
         }
     }
     template <class Whole, class Block, class Describe>

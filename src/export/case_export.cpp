@@ -2,6 +2,7 @@
 
 #include "export/export_file.h"
 #include "office/files/record_file.h"
+#include "reclib/case_detail.h"
 #include "reclib/lookup/lookup_list.h"
 #include "reclib/status_file.h"
 
@@ -49,17 +50,6 @@ std::optional<Record> find_by_id(record_file<Record>& file, int key_number,
         return std::nullopt;
     }
     return notecard_files::find(file, key_number, ref.id);
-}
-
-// A user who may not create the missing half of a case is told that it is missing.
-bool read_case_detail(record_program& app) {
-    if (app.detail_file.btrv_get(GET_EQUAL, 0, app.current_case.key, app.case_detail) == BTRV_OK) {
-        return true;
-    }
-    app.show_message(format("Can't find record for %.30s in %s - %d",
-                            app.current_case.key.name.str().c_str(), app.detail_file.path().c_str(),
-                            app.detail_file.status()));
-    return false;
 }
 
 // The typed start of a name: Enter or F10 ends it, F3 gives up.
@@ -123,7 +113,7 @@ bool enter_forms_directory(record_program& app, std::string directory) {
             app.print_row(MESSAGE_ROW, "Can't change drives.");
         }
         if (directory.size() == colon + 1 || directory[colon + 1] != '\\') {
-            directory.insert(colon + 1, "\\");
+            directory.insert(colon + 1, 1, '\\');
         }
     }
     // A path without a directory leads nowhere, rather than into the directory we are in.
@@ -168,7 +158,7 @@ void start_forms_program(record_program& app, const formex_run& formex) {
 
 // From the chosen case on. False when the program is to end with exit code 1.
 bool export_chosen_case(record_program& app, notecard_files& cards, const formex_run& formex) {
-    if (!read_case_detail(app) || !app.load_location(app.current_case.location - 1)) {
+    if (!ensure_case_detail(app) || !app.load_location(app.current_case.location - 1)) {
         return false;
     }
     const platform::saved_directory start_directory(app.pc.files);

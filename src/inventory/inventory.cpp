@@ -11,7 +11,7 @@ using namespace winlib;
 inventory::inventory(platform::machine& pc)
     : ui(pc),
       files(pc.records, office::data_directories(pc.variables, "\\QV")),
-      clock_([this] { return show_clock(ui, 2); }) {
+      clock_([this] { return shows_clock ? show_clock(ui, 2) : milliseconds(1000); }) {
     help.book = text<13>("INVHELP");
 }
 

@@ -70,6 +70,8 @@ public:
     int access_level = 0;
     bool splash_shown = false;
     bool utilities_mode = false;
+    // Off where the inventory runs on another program's screen, whose top row is its own.
+    bool shows_clock = true;
 
 private:
     platform::idle_task clock_;

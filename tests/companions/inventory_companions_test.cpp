@@ -3,6 +3,7 @@
 #include "companions/invemp/invemp.h"
 #include "companions/invoh/invoh.h"
 #include "companions/invxfce/invxfce.h"
+#include "companions/viewer/text_viewer.h"
 #include "office/inventory/stock_movements.h"
 #include "office/records/parameter_blocks.h"
 #include "support/test_office.h"
@@ -158,11 +159,11 @@ TEST_F(inventory_companions_test, the_on_hand_report_values_each_category_and_to
                     "                                                        --------------",
                     "       Total                                                     50.00"));
     station.install("invoh", invoh_main);
-    station.run(
-        [](platform::machine& pc) {
-            pc.children.run("invoh", {"1", "1"});
-        },
-        shows(" On Hand Report "), shows("BRASS URN"), "<F3>");
+    station.install("PV", viewer_main);
+    station.run([](platform::machine& pc) { EXPECT_TRUE(pc.children.run("invoh").succeeded()); },
+                shows("On Hand Report"), shows("BRASS URN"), "<F3>");
+    EXPECT_THAT(station.children(), ::testing::ElementsAre("INVOH", "PV INVOH1.RUN\\REPORT.TXT"));
+    EXPECT_FALSE(office.files().exists("INVOH1.RUN"));
 }
 
 }  // namespace

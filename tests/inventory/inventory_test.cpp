@@ -31,6 +31,16 @@ TEST_F(inventory_test, the_menu_level_4_has_full_rights_and_leaves_the_needs_ord
     EXPECT_EQ(office.read("QVINVCFG"), std::string(2, '\0'));
 }
 
+TEST_F(inventory_test, leaving_says_whether_any_category_needs_an_order) {
+    office::category_record vaults = office::new_category();
+    vaults.number = text<4>::padded("V1");
+    vaults.minimum = 2;
+    vaults.needs_order_flag = office::FLAG_SET;
+    office.records.insert(vaults);
+    EXPECT_EQ(run({"2"}, row_shows(0, "2 "), "<F3>"), 0);
+    EXPECT_EQ(office.read("QVINVCFG"), std::string("\x01\x00", 2));
+}
+
 TEST_F(inventory_test, a_category_and_its_casket_are_entered_and_the_casket_counts_on_hand) {
     run({"1"},
         "1<Ins>C1<Enter><Enter>4710<Enter>OAK CASKET<Enter><Enter><Enter>1500<Enter>3000<Enter>",

@@ -4,8 +4,11 @@
 
 #include <numeric>
 
+#include "case/notecards/notecard_cards.h"
 #include "case/pages/page_fields.h"
+#include "case/subscreens/subscreens.h"
 #include "case/survivors/survivor_page.h"
+#include "reclib/accounts/ar_page.h"
 #include "reclib/entry/screen_files.h"
 #include "support/shipped_screen.h"
 #include "support/workstation.h"
@@ -36,6 +39,19 @@ table_builder case_table(Build build) {
     };
 }
 
+// A notecard's table, in its window.
+template <class Card>
+bound_screen card_table(cases::card_screen (*build)(Card&)) {
+    Card sample{};
+    const cases::card_screen card = build(sample);
+    return {card.screen,
+            [build](platform::machine&, const table_check& check) {
+                Card card{};
+                check(build(card).fields);
+            },
+            card.window};
+}
+
 // The screens whose tables are built, in screen order.
 const std::vector<bound_screen>& bound_screens() {
     static const std::vector<bound_screen> screens = {
@@ -43,6 +59,25 @@ const std::vector<bound_screen>& bound_screens() {
         {SCREEN_PAGE_2, case_table(cases::page2_fields)},
         {SCREEN_PAGE_3, case_table(cases::page3_fields)},
         {SCREEN_PAGE_4, case_table(cases::page4_fields)},
+        card_table(cases::group_card),
+        {SCREEN_VETERAN, case_table(cases::veteran_table), {3, 4, 69, 18}},
+        {SCREEN_ENLISTMENT,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             check(cases::enlistment_fields(app.case_detail.veteran.enlistments[2], 2));
+         },
+         {7, 10, 74, 16}},
+        {SCREEN_NOSOLOGY, case_table(cases::nosology_table), {12, 2, 66, 19}},
+        {SCREEN_DISPOSITION,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             check(cases::disposition_fields(app, app.case_detail.additional_dispositions[1], 2));
+         },
+         {19, 8, 64, 17}},
+        {SCREEN_AR_PAGE, case_table([](cases::case_program& app) {
+             return ar_page_fields(app, [](std::string_view) { return KEY_F3; });
+         })},
+        {SCREEN_AR_NOTES, case_table(ar_notes_fields), {3, 12, 77, 15}},
         {SCREEN_SURVIVOR,
          [](platform::machine& pc, const table_check& check) {
              cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
@@ -50,6 +85,19 @@ const std::vector<bound_screen>& bound_screens() {
              check(cases::survivor_fields(app, survivor));
          },
          {22, 6, 58, 16}},
+        card_table(cases::cemetery_card),
+        card_table(cases::hospital_card),
+        card_table(cases::doctor_card),
+        card_table(cases::director_card),
+        card_table(cases::clergy_card),
+        {SCREEN_AR_TRANSACTION,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             office::ar_transaction transaction{};
+             char tax_flag = 'N';
+             check(ar_transaction_fields(app, transaction, tax_flag));
+         },
+         {8, 10, 72, 15}},
     };
     return screens;
 }

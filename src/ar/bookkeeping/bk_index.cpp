@@ -229,18 +229,19 @@ bk_status bkidx_insert(bk_file& index, const_byte_span key, std::uint16_t record
     return BK_DAMAGED;
 }
 
-std::optional<std::uint16_t> bkidx_find(bk_file& index, const_byte_span key) {
+bk_status bkidx_find(bk_file& index, const_byte_span key, std::optional<std::uint16_t>& record) {
+    record.reset();
     if (!is_usable(index, key)) {
-        return std::nullopt;
+        return BK_DUPLICATE;
     }
     node_cache nodes(index);
     const search_result place = search(index, nodes, key);
-    if (place.status != BK_OK || !place.found) {
-        return std::nullopt;
+    if (place.status == BK_OK && place.found) {
+        bk_node* node = nullptr;
+        (void)nodes.read(place.node, node);
+        record = node->entry(place.slot).record_number;
     }
-    bk_node* node = nullptr;
-    (void)nodes.read(place.node, node);
-    return node->entry(place.slot).record_number;
+    return place.status;
 }
 
 }  // namespace qv::bookkeeping

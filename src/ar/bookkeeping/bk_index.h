@@ -20,7 +20,8 @@ inline constexpr int NODE_ENTRIES = 6;
 // index. An insert that fails leaves the tree as it was.
 bk_status bkidx_insert(bk_file& index, const_byte_span key, std::uint16_t record_number);
 
-// The record number that goes with the key.
-std::optional<std::uint16_t> bkidx_find(bk_file& index, const_byte_span key);
+// The record number that goes with the key, or nothing when the index lacks the key; a status
+// other than BK_OK when the index could not be searched.
+bk_status bkidx_find(bk_file& index, const_byte_span key, std::optional<std::uint16_t>& record);
 
 }  // namespace qv::bookkeeping

@@ -168,11 +168,10 @@ bool bk_writer::open_bk_ar() {
     return status == BK_OK;
 }
 
-bool bk_writer::add_bk_customer(const bk_customer& customer) {
-    const auto number = text<15>::padded(customer.number);
+bk_customer_record bk_writer::customer_record(const bk_customer& customer) const {
     const office::case_record& head = account_.head;
     auto record = blank_record<bk_customer_record>();
-    record.number = number;
+    record.number = text<15>::padded(customer.number);
     record.source = text<2>::padded(SOURCE);
     record.case_type = padded<2>(head.case_type);
     record.name = text<30>::padded(customer.name);
@@ -194,7 +193,21 @@ bool bk_writer::add_bk_customer(const bk_customer& customer) {
     record.zeros_1 = {};
     record.phone = to_bk_decimal(customer.phone);
     record.zeros_2 = {};
+    return record;
+}
 
+bool bk_writer::add_bk_customer(const bk_customer& customer) {
+    const bk_customer_record record = customer_record(customer);
+    const text<15>& number = record.number;
+    std::optional<std::uint16_t> known;
+    if (const bk_status status = bkidx_find(customer_index_, as_bytes(number.raw()), known);
+        status != BK_OK) {
+        say(format("error detected putting key %d", status));
+        return false;
+    }
+    if (known) {
+        return true;
+    }
     // All seven indexes must be there before anything is written.
     std::array<bk_file, 6> indexes{
         bk_file(disk_, place_.path("armas?x.xxx", "1"), bk_layout::index(CUSTOMER_KEY_LENGTHS[0])),
@@ -210,13 +223,15 @@ bool bk_writer::add_bk_customer(const bk_customer& customer) {
             return false;
         }
     }
-    if (bkidx_find(customer_index_, as_bytes(number.raw()))) {
-        return true;
-    }
     // A posting that failed after the record was written finds it through armas1x.
     const std::string first_key = std::string(SOURCE) + std::string(number.raw());
-    const int place =
-        bkidx_find(indexes[0], as_bytes(first_key)).value_or(customers_.bkfile_count() + 1);
+    std::optional<std::uint16_t> written;
+    if (const bk_status status = bkidx_find(indexes[0], as_bytes(first_key), written);
+        status != BK_OK) {
+        say(format("Error detected writing ARX: %s, %d", indexes[0].path().c_str(), status));
+        return false;
+    }
+    const int place = written ? int{*written} : customers_.bkfile_count() + 1;
     if (const bk_status status = customers_.bkfile_write(place, bytes_of(record));
         status != BK_OK) {
         say(format("Error detected writing %s, %d", customers_.path().c_str(), status));

@@ -91,6 +91,7 @@ private:
     [[nodiscard]] bool open(bk_file& file);
     [[nodiscard]] bool add_customer_keys(const bk_customer_record& record, double phone, int number,
                                          std::array<bk_file, 6>& indexes);
+    bk_customer_record customer_record(const bk_customer& customer) const;
     bk_transaction_record transaction_record(std::string_view customer, int line_count, bk_day day,
                                              double amount);
     void trace_transaction();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "case/case_program.h"
+#include "reclib/case_detail.h"  // ensure_case_detail
 
 namespace qv::cases {
 
@@ -17,10 +18,6 @@ bool find_case(case_program& app, find_mode mode);
 
 // The notice for a case that another workstation holds.
 void show_case_in_use(case_program& app);
-
-// Reads the second record of the case in current_case, and at full rights offers to create it
-// when it is missing. False after a message.
-bool ensure_case_detail(case_program& app);
 
 // Reads the case with the lock. False, having told the user, when another workstation holds it
 // or it cannot be read.

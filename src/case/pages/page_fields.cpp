@@ -5,6 +5,8 @@
 #include "case/folders/folder_tabs.h"
 #include "case/help_topics.h"
 #include "case/merchandise/merchandise.h"
+#include "case/notecards/notecard_lookups.h"
+#include "case/subscreens/subscreens.h"
 
 namespace qv::cases {
 
@@ -70,17 +72,17 @@ field_table page1_right_column(case_program& app) {
     return {
         {4, 32, d.veteran.who_served, no_check, TOPIC_TEXT},
         {4, 40, d.veteran.enlistments[0].entered_date, no_check, TOPIC_DATE},
-        {4, 59, d.veteran.enlistments[0].separated_date, no_check, TOPIC_DATE},
-        {6, 32, d.hospital.name, no_check, TOPIC_TEXT},
+        {4, 59, d.veteran.enlistments[0].separated_date, with(app, open_veteran_windows), TOPIC_DATE},
+        {6, 32, d.hospital.name, lookup_card(app, d.hospital, card_kind::hospital), TOPIC_TEXT},
         {6, 63, d.patient_status, no_check, TOPIC_TEXT},
         {6, 71, d.facility_kind, no_check, TOPIC_TEXT},
-        {7, 32, d.certifier.name, no_check, TOPIC_TEXT},
+        {7, 32, d.certifier.name, lookup_card(app, d.certifier, card_kind::certifier), TOPIC_TEXT},
         {7, 63, d.coroner_notified, with(app, check_yes_no), TOPIC_YES_NO},
         {7, 73, d.certifier_kind, no_check, TOPIC_TEXT},
         {8, 32, d.pronounced_by, no_check, TOPIC_TEXT},
         {8, 50, d.death_time, with(app, check_time_suffix), TOPIC_TEXT},
         {8, 61, d.autopsy, with(app, check_yes_no), TOPIC_YES_NO},
-        {8, 69, d.cause_certified, no_check, TOPIC_YES_NO},
+        {8, 69, d.cause_certified, with(app, offer_nosology), TOPIC_YES_NO},
         {10, 32, d.informant.name, no_check, TOPIC_TEXT},
         {11, 32, d.informant.address.line_1, no_check, TOPIC_TEXT},
         {11, 32, d.informant.address.line_2, no_check, TOPIC_TEXT},
@@ -124,21 +126,21 @@ field_table page2_fields(case_program& app) {
         {4, 1, d.funeral.service_description, no_check, TOPIC_TEXT},
         {5, 1, c.case_type, no_check, TOPIC_CASE_TYPE},
         {5, 8, {c.location, 2}, with(app, check_location), TOPIC_LOCATION},
-        {5, 15, c.group_name, no_check, TOPIC_TEXT},
+        {5, 15, c.group_name, with(app, lookup_group), TOPIC_TEXT},
         {6, 1, d.funeral.service_date, no_check, TOPIC_DATE},
         {6, 10, d.funeral.service_time, with(app, check_time_suffix), TOPIC_TEXT},
-        {6, 16, c.director_code, no_check, TOPIC_TEXT},
-        {6, 25, d.second_director_code, no_check, TOPIC_TEXT},
+        {6, 16, c.director_code, with(app, lookup_director), TOPIC_TEXT},
+        {6, 25, d.second_director_code, with(app, lookup_director), TOPIC_TEXT},
         {7, 1, d.funeral_place, no_check, TOPIC_TEXT},
         {8, 1, d.funeral_address, no_check, TOPIC_TEXT},
-        {9, 1, d.clergy[0].name, no_check, TOPIC_TEXT},
-        {10, 1, d.clergy[1].name, no_check, TOPIC_TEXT},
-        {12, 1, d.funeral.cemetery.name, no_check, TOPIC_TEXT},
+        {9, 1, d.clergy[0].name, lookup_card(app, d.clergy[0], card_kind::clergy), TOPIC_TEXT},
+        {10, 1, d.clergy[1].name, lookup_card(app, d.clergy[1], card_kind::clergy), TOPIC_TEXT},
+        {12, 1, d.funeral.cemetery.name, lookup_card(app, d.funeral.cemetery, card_kind::cemetery), TOPIC_TEXT},
         {13, 1, d.funeral.disposition_date, no_check, TOPIC_DATE},
         {13, 10, d.funeral.method, no_check, TOPIC_TEXT},
         {13, 18, d.funeral.permit_number, no_check, TOPIC_TEXT},
         {14, 1, d.funeral.grave_location, no_check, TOPIC_TEXT},
-        {15, 1, d.funeral.remarks, no_check, TOPIC_TEXT},
+        {15, 1, d.funeral.remarks, with(app, offer_dispositions), TOPIC_TEXT},
         {17, 1, {d.casket.description, 21}, no_check, TOPIC_TEXT},
         {17, 23, d.casket.model, no_check, TOPIC_TEXT},
         {18, 1, {d.casket.details, 21}, no_check, TOPIC_TEXT},

@@ -1,9 +1,9 @@
 #include "companions/invoh/invoh.h"
 
-#include <algorithm>
+#include <optional>
 
+#include "office/dates.h"
 #include "office/records/inventory.h"
-#include "winlib/backdrop.h"
 #include "winlib/desktop.h"
 
 namespace qv::companions {
@@ -11,16 +11,20 @@ namespace {
 
 using namespace winlib;
 
-constexpr box PAGE = {1, 4, 78, 19};
 constexpr std::string_view HEADER =
     " Stk#  Short Name                  On Hand         Cost          Value";
 
-void show_page(desktop& ui, const std::vector<std::string>& lines, int first) {
-    for (int row = 0; row < PAGE.height(); ++row) {
-        const auto index = static_cast<std::size_t>(first + row);
-        ui.put_text(PAGE.top + row, PAGE.left,
-                    fit(index < lines.size() ? lines[index] : "", PAGE.width()), CYAN);
+// Workstations share the current directory, so each report lies in a directory of its own.
+std::optional<std::string> make_report_directory(desktop& ui) {
+    constexpr int TRIES = 1000;
+    for (int number = 1; number < TRIES; ++number) {
+        std::string name = format("INVOH%d.RUN", number);
+        if (ui.pc.files.make_directory(name) == platform::DOS_OK) {
+            return name;
+        }
     }
+    ui.message_wait("Error: No directory for the On Hand Report could be made.");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -52,32 +56,34 @@ int invoh_main(platform::machine& pc, const platform::arguments&) {
     desktop ui(pc);
     const office::file_table files(pc.records, office::data_directories(pc.variables, "\\QV"));
     const std::vector<std::string> lines = on_hand_report(files);
-    const platform::saved_screen behind = ui.save_screen();
-    const auto hidden = ui.set_cursor_shape(cursor_shape::hidden);
-    const box window = {PAGE.left, PAGE.top - 2, PAGE.right, PAGE.bottom};
-    ui.open_window(window, frame_style::double_top_and_bottom, CYAN);
-    ui.draw_title(window, frame_style::double_top_and_bottom, CYAN, 31, " On Hand Report ");
-    ui.put_text(window.top, window.left, fit(HEADER, window.width()), WHITE);
-    ui.put_text(window.top + 1, window.left, repeated(window.width(), '\xC4'), CYAN);
-    draw_bar(ui, 21, "\x18\x19 PgUp PgDn Home End to page through the report     F3:Quit");
-    const int last_first = std::max(0, static_cast<int>(lines.size()) - PAGE.height());
-    int first = 0;
-    for (;;) {
-        show_page(ui, lines, first);
-        const key_code key = ui.wait_keystroke([&] { return show_clock(ui, 2); });
-        switch (key) {
-            case KEY_UP: first = std::max(0, first - 1); break;
-            case KEY_DOWN: first = std::min(last_first, first + 1); break;
-            case KEY_PGUP: first = std::max(0, first - PAGE.height()); break;
-            case KEY_PGDN: first = std::min(last_first, first + PAGE.height()); break;
-            case KEY_HOME: first = 0; break;
-            case KEY_END: first = last_first; break;
-            case KEY_F3:
-            case KEY_ESC:
-            case KEY_ENTER: return lines.empty() ? 1 : 0;
-            default: break;
-        }
+    if (lines.empty()) {
+        ui.message_wait("Error: The categories could not be read.");
+        return 1;
     }
+    const std::optional<std::string> directory = make_report_directory(ui);
+    if (!directory) {
+        return 1;
+    }
+    const office::packed_date today = office::date_of(pc.clock.now());
+    std::string report = format(" On Hand Report  %02d/%02d/%04d\r\n\r\n%s\r\n", today.month,
+                                today.day, today.year.value(), std::string(HEADER).c_str());
+    for (const std::string& line : lines) {
+        report += line + "\r\n";
+    }
+    const std::string path = *directory + "\\REPORT.TXT";
+    int exit_code = 1;
+    if (const platform::dos_error error = pc.files.replace_file(path, report);
+        error != platform::DOS_OK) {
+        ui.message_wait(format("Error: Could not write %s - %d", path.c_str(), error));
+    } else if (const platform::child_result viewed = pc.children.run("PV", {path});
+               !viewed.started()) {
+        ui.message_wait(format("Error: PV could not be started - %d", viewed.error));
+    } else {
+        exit_code = 0;
+    }
+    static_cast<void>(pc.files.remove(path));
+    static_cast<void>(pc.files.remove(*directory));
+    return exit_code;
 }
 
 }  // namespace qv::companions

@@ -1,5 +1,5 @@
 // invoh, the on-hand report of the inventory's Reports menu: each category with its quantity on
-// hand, its cost and their value, and the total value, on the screen to page through.
+// hand, its cost and their value, and the total value, shown in the report viewer PV.
 #pragma once
 
 #include <string>

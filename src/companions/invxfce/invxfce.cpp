@@ -249,6 +249,7 @@ int invxfce_main(platform::machine& pc, const platform::arguments& words) {
     }
     program_state program(pc);
     program.access_level = leading_int(words[0]);
+    program.shows_clock = false;
     reservation(program, *block).run();
     return shared->write(*block) == platform::DOS_OK ? 0 : 1;
 }

@@ -117,8 +117,11 @@ TEST_F(bk_index_test, a_key_is_there_once) {
     const std::string before = contents();
     EXPECT_EQ(insert("AA", 2), BK_DUPLICATE);
     EXPECT_EQ(contents(), before);
-    EXPECT_EQ(bkidx_find(*file, as_bytes("AA")), 1);
-    EXPECT_EQ(bkidx_find(*file, as_bytes("AB")), std::nullopt);
+    std::optional<std::uint16_t> record;
+    EXPECT_EQ(bkidx_find(*file, as_bytes("AA"), record), BK_OK);
+    EXPECT_EQ(record, 1);
+    EXPECT_EQ(bkidx_find(*file, as_bytes("AB"), record), BK_OK);
+    EXPECT_EQ(record, std::nullopt);
 }
 
 TEST_F(bk_index_test, keys_compare_as_unsigned_bytes) {
@@ -147,6 +150,8 @@ TEST_F(bk_index_test, a_node_number_beyond_the_count_or_a_cycle_is_a_damaged_fil
     index();
     EXPECT_EQ(insert("AA", 2), BK_DAMAGED);
     EXPECT_EQ(insert("ZZ", 2), BK_DAMAGED);
+    std::optional<std::uint16_t> record;
+    EXPECT_EQ(bkidx_find(*file, as_bytes("AA"), record), BK_DAMAGED);
 }
 
 TEST_F(bk_index_test, an_insert_that_fails_at_any_write_leaves_the_tree_as_it_was) {

@@ -184,13 +184,18 @@ TEST_F(bk_writer_test, a_payor_account_has_no_second_address) {
     EXPECT_EQ(record.substr(169, 15), fit("SPRINGFIELD", 15));
 }
 
-TEST_F(bk_writer_test, a_customer_index_that_is_missing_stops_the_customer_before_any_write) {
-    home.remove("C:\\BOOKS\\ARMAS4X.ABC");
+TEST_F(bk_writer_test, a_customer_index_that_is_missing_stops_a_new_customer_before_any_write) {
     bk_writer books = writer();
     ASSERT_TRUE(books.open_bk_ar());
-    EXPECT_FALSE(books.add_bk_customer(customer()));
-    EXPECT_EQ(bookkeeping.record_count("armasd"), 0);
-    EXPECT_THAT(bookkeeping.index("armasx").keys, IsEmpty());
+    ASSERT_TRUE(books.add_bk_customer(customer()));
+    home.remove("C:\\BOOKS\\ARMAS4X.ABC");
+    EXPECT_TRUE(books.add_bk_customer(customer())) << "a known customer needs no index";
+    bk_customer other = customer();
+    other.number = "26-002";
+    EXPECT_FALSE(books.add_bk_customer(other));
+    EXPECT_EQ(bookkeeping.record_count("armasd"), 1);
+    EXPECT_THAT(bookkeeping.index("armasx").keys, ElementsAre(Pair(fit("26-001", 15), 1)));
+    EXPECT_THAT(bookkeeping.index("armas1x").keys, ElementsAre(Pair("AF" + fit("26-001", 15), 1)));
     EXPECT_THAT(talk.messages, ElementsAre("error detected opening C:\\BOOKS\\armas4x.ABC, 2"));
 }
 

@@ -1,0 +1,37 @@
+#include "office/records/notecards.h"
+
+#include "fixture.h"
+
+namespace qv::cases {
+namespace {
+
+class notecards : public case_test {};
+
+TEST_F(notecards, a_certifier_added_from_the_list_is_named_in_the_case_with_its_identifier) {
+    run_case_program("<Enter><Enter>DOE, JANE<Enter><Down*16>122626<Enter><Down*23>", "SM<Enter>",
+                     shows("Certifier"), "<Ins>", shows("Certifier Notecard"), "SMITH, ROBERT<F1>",
+                     shows("SMITH, ROBERT"), "<Enter>", row_shows(7, "SMITH, ROBERT"), "<F1>", "Y",
+                     "N", "<F3>");
+    const std::vector<doctor_record> doctors = office.records.all<doctor_record>();
+    ASSERT_EQ(doctors.size(), 1U);
+    const case_detail_record detail = office.records.all<case_detail_record>().at(0);
+    EXPECT_EQ(detail.certifier.name.trimmed(), "SMITH, ROBERT");
+    EXPECT_EQ(detail.certifier.id, doctors[0].id);
+    EXPECT_NE(doctors[0].id, 0);
+}
+
+TEST_F(notecards, a_chosen_card_is_taken_again_without_a_list_and_a_cleared_one_is_let_go) {
+    hospital_record mercy{};
+    mercy.name = text<30>::padded("MERCY");
+    mercy = office.records.insert(mercy);
+    office.add_case("DOE, JANE", "26-001", [&](case_record& head, case_detail_record& detail) {
+        head.death_date = {26, 12, 2026};
+        detail.hospital = {mercy.name, mercy.id};
+    });
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", "<Down*37>", row_shows(6, "MERCY"),
+                     "<Enter>", lacks("Find a Hospital"), "<Up><Home><Enter>", "<F1>", "<F3>");
+    EXPECT_EQ(office.records.all<case_detail_record>().at(0).hospital.id, 0);
+}
+
+}  // namespace
+}  // namespace qv::cases

@@ -9,6 +9,7 @@
 #include "office/dates.h"
 #include "office/names.h"
 #include "office/settings.h"
+#include "reclib/case_detail.h"
 #include "reclib/toolkit/attributes.h"
 #include "reclib/toolkit/input_date.h"
 
@@ -109,11 +110,6 @@ bool read_locked_account(receivables& app, record_position position, std::size_t
                                     app.case_file.path().c_str(), long{position}, int{status})));
     }
     return false;
-}
-
-bool read_detail(receivables& app) {
-    return app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, app.current_case.key,
-                                    app.case_detail) == BTRV_OK;
 }
 
 // The transactions at the positions; one that cannot be read is left out after its message.
@@ -346,7 +342,7 @@ bool statement_run::print_account(std::size_t index, record_position position) {
     if (!caps_transactions(app_, *printed)) {
         return false;
     }
-    if (!read_detail(app_) || !app_.load_location(app_.current_case.location - 1)) {
+    if (!reclib::ensure_case_detail(app_) || !app_.load_location(app_.current_case.location - 1)) {
         return true;
     }
     printed->account = app_.current_case;
@@ -381,7 +377,7 @@ void statement_run::print_envelopes_at_end() {
             continue;
         }
         app_.current_case = account;
-        if (!read_detail(app_)) {
+        if (!reclib::ensure_case_detail(app_)) {
             continue;
         }
         app_.clear_row(NOTICE_ROW);

@@ -97,6 +97,15 @@ private:
     void show_gl_code(form& entry, bool quiet);
     void show_manufacturer_name(std::string_view name);
     void hide_attributes(form& entry);
+    // An attribute that the category does not have; one never set keeps its bytes.
+    void clear_attribute(int index) {
+        if (!record_.attribute_codes[index].trimmed().empty()) {
+            record_.attribute_codes[index] = text<3>::padded();
+        }
+        if (!record_.attribute_descriptions[index].trimmed().empty()) {
+            record_.attribute_descriptions[index] = text<15>::padded();
+        }
+    }
     void show_attribute_description(int index);
     int on_key(form& entry, key_code key);
     bool check(form& entry, int check, int direction);
@@ -153,8 +162,8 @@ void category_form::show_attribute_description(int index) {
 void category_form::show_gl_code(form& entry, bool quiet) {
     hide_attributes(entry);
     if (record_.gl_code.trimmed().empty()) {
-        for (auto& description : record_.attribute_descriptions) {
-            description = text<15>::padded();
+        for (int index = 0; index < office::ATTRIBUTE_COUNT; ++index) {
+            clear_attribute(index);
         }
         return;
     }
@@ -173,8 +182,7 @@ void category_form::show_gl_code(form& entry, bool quiet) {
     for (int index = 0; index < office::ATTRIBUTE_COUNT; ++index) {
         const std::string_view caption = code.attribute_captions[index].trimmed();
         if (caption.empty()) {
-            record_.attribute_codes[index] = text<3>::padded();
-            record_.attribute_descriptions[index] = text<15>::padded();
+            clear_attribute(index);
             continue;
         }
         program_.ui.put_text(8 + index, 42, format("%8.8s:", std::string(caption).c_str()), CYAN);

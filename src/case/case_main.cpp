@@ -77,7 +77,7 @@ void quit(case_program& app) {
             return;
         }
     }
-    if (app.case_loaded && app.sums_changed() && !app.update_sums()) {
+    if (app.case_loaded && app.sums_changed() && !app.ar_update_sums()) {
         return;
     }
     if (!app.case_loaded && app.unsaved_dependents) {
@@ -105,7 +105,7 @@ void find_another(case_program& app, find_mode mode) {
         }
     }
     if (app.case_loaded && app.sums_changed()) {
-        static_cast<void>(app.update_sums());
+        static_cast<void>(app.ar_update_sums());
     }
     const case_key typed = app.current_case.key;
     app.new_case();

@@ -65,7 +65,7 @@ bool case_program::case_changed() const {
     return case_check.changed(typed) || detail_check.changed(case_detail);
 }
 
-bool case_program::update_sums() {
+bool case_program::ar_update_sums() {
     print_row(reclib::LAST_ROW, "Updating accounting data...");
     case_record stored{};
     btrv_status status =

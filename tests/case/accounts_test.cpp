@@ -188,6 +188,31 @@ TEST_F(accounts, room_for_its_tax_lines_is_kept_when_adding) {
     EXPECT_EQ(std::ssize(transactions_of(key)), ROOM_TO_ADD);
 }
 
+TEST_F(accounts, f10_repeats_the_explanation_above_and_offers_the_balance_as_the_amount) {
+    office.change_location([](location_record& location) {
+        location.tax_cap = 1600;
+        location.tax_exemption = 100;
+    });
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins><F10>", "1160<Enter><F10>", row_shows(12, "1160"),
+                     row_shows(12, "1000.00"), "<Up><Home>200000<Enter>", row_shows(15, "400.00"),
+                     "<F1>", "<F3>");
+    const std::vector<ar_transaction> stored = transactions_of(key);
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[1].explanation.trimmed(), stored[0].explanation.trimmed());
+    EXPECT_FLOAT_EQ(stored[1].exemption, 400);
+}
+
+TEST_F(accounts, status_d_deletes_every_transaction_once_the_user_agrees) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y<Ins>Cash<Enter>1160<Enter>-10000<F1>", "<Up*2><Up*7>D<Enter><F1>",
+                     shows("Delete all AR transactions? (Y/N) N"), "Y");
+    EXPECT_THAT(transactions_of(key), ::testing::IsEmpty());
+    const case_record stored = office.records.all<case_record>().at(0);
+    EXPECT_EQ(stored.sums.balance, 0);
+    EXPECT_EQ(stored.sums.account_credits, 0);
+}
+
 TEST_F(accounts, a_hang_up_after_a_payment_leaves_the_balance_stored) {
     const case_key key = add_billed_case();
     on_accounts_page(key, "Y", "<Ins>Cash<Enter>1160<Enter>-12345<F1>",

@@ -52,6 +52,13 @@ TEST_F(inventory_test, a_category_and_its_casket_are_entered_and_the_casket_coun
     EXPECT_EQ(office.records.all<office::stock_record>().at(0).serial_number.trimmed(), "OAK-1");
 }
 
+TEST_F(inventory_test, a_new_category_left_as_it_came_is_not_asked_about_nor_saved) {
+    run({"1"}, "1<Ins>", shows(" Category Entry "), "<F3>", shows(" Categories "), "<Ins>",
+        shows(" Category Entry "), "<F1>", shows(" Categories "), "<F3><F3>");
+    EXPECT_FALSE(station.ever_showed("Changes detected."));
+    EXPECT_TRUE(categories().empty());
+}
+
 TEST_F(inventory_test, a_category_without_a_number_is_not_saved) {
     run({"2"}, "1<Ins><Enter><Enter>4710<Enter>OAK<F1><F3><Enter><F3><F3>");
     EXPECT_TRUE(station.ever_showed("Can't save record without Category Number!"));

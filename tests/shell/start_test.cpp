@@ -37,8 +37,10 @@ TEST_F(start_test, each_program_gets_its_own_words_and_the_menu_only_after_the_c
 
 TEST_F(start_test, the_shipped_files_that_are_missing_are_copied_and_the_others_kept) {
     home.write("option.opt", "Our own\nOURS\n");
+    home.write("scrn1.scr", "");  // as an earlier release shipped it
     EXPECT_EQ(station.run(start_main, {}), 0);
     EXPECT_EQ(home.read("option.opt"), "Our own\nOURS\n");
+    EXPECT_NE(home.read("scrn1.scr"), "");
     for (const std::string_view shipped :
          {"C:\\CONFIG.SYS", "C:\\QV\\QVCFG", "C:\\QV\\QV.PRN", "C:\\QV\\9X3FON.SCR",
           "C:\\QV\\5X3FON.SCR", "C:\\QV\\DOCUMENT.OPT", "C:\\QV\\REPORT.OPT", "C:\\QV\\SCRN1.SCR",

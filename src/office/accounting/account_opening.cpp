@@ -97,9 +97,10 @@ ar_transaction tax_line(const ar_transaction& taxed, int code, double rate, doub
     line.exemption = 0;
     line.quantity = 0;
     line.id = 0;
-    const char* kind = code == CODE_STATE_TAX ? "State" : "Local";
-    line.explanation = text<44>::padded(
-        format("%s Tax @ %.3f%% on %.2f", kind, rate, static_cast<double>(taxed.amount)));
+    const double amount = taxed.amount;
+    line.explanation = text<44>::padded(code == CODE_STATE_TAX
+                                            ? format("State Tax @ %.3f%% on %.2f", rate, amount)
+                                            : format("Local Tax @ %.3f%% on %.2f", rate, amount));
     line.code = static_cast<std::int16_t>(code);
     line.amount = static_cast<float>(tax);
     return line;

@@ -25,7 +25,7 @@ std::string inventory_word(std::string_view characters) {
 
 }  // namespace
 
-ar_header ar_header::of(const record_program& app) {
+ar_header ar_snapshot_header(const record_program& app) {
     const case_record& account = app.current_case;
     return {account.key,
             account.status,
@@ -50,12 +50,16 @@ void ar_header::put_back(record_program& app) const {
 ar_account::ar_account(record_program& app) : file(app.files.file<ar_transaction>()), app_(app) {}
 
 ar_account::~ar_account() {
-    if (open_) {
+    ar_close();
+}
+
+void ar_account::ar_close() {
+    if (std::exchange(open_, false)) {
         app_.close_side_file(file);
     }
 }
 
-int ar_account::load(bool create) {
+int ar_account::ar_load_transactions(bool create) {
     if (!open_) {
         open_ = app_.open_side_file(file);
         if (!open_) {
@@ -89,7 +93,7 @@ int ar_account::load(bool create) {
             return -1;
         }
         create_balance_forward();
-        return load(false);
+        return ar_load_transactions(false);
     }
     // The balance forward was written first, whatever its date.
     const auto forward = std::ranges::min_element(
@@ -144,7 +148,7 @@ std::vector<ar_transaction> ar_account::transactions() const {
     return listed;
 }
 
-void ar_account::confirm_delete_all(char status_before) {
+void ar_account::ar_confirm_delete_all(char status_before) {
     const covered_screen covered(app_, DELETE_WINDOW);
     app_.beep();
     app_.print_at(12, 23, "Delete all AR transactions? (Y/N) N\b", ATTR_TEXT);
@@ -153,7 +157,7 @@ void ar_account::confirm_delete_all(char status_before) {
         app_.print_at(12, 57, "Y", ATTR_TEXT);
         app_.current_case.status = STATUS_AT_NEED;
     }
-    const bool deleted = agreed && delete_all();
+    const bool deleted = agreed && ar_delete_all();
     if (!agreed) {
         app_.current_case.status = status_before;
     }
@@ -164,7 +168,7 @@ void ar_account::confirm_delete_all(char status_before) {
     app_.wait_seconds(0.5);
 }
 
-bool ar_account::delete_all() {
+bool ar_account::ar_delete_all() {
     std::vector<positioned<ar_transaction>> kept;
     for (int index = 0; index < count(); ++index) {
         ar_transaction stored;
@@ -207,7 +211,7 @@ void ar_account::recompute_sums() {
     written_off = bad_debt;
 }
 
-void ar_account::rekey() {
+void ar_account::ar_rekey_transaction() {
     const case_record& account = app_.current_case;
     for (auto& line : lines) {
         if (file.btrv_get_direct(line.position, line.record) != BTRV_OK) {

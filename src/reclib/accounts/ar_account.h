@@ -23,9 +23,11 @@ struct ar_header {
     std::int16_t reminder_level = 0;
     office::packed_date due_date{};
 
-    static ar_header of(const record_program& app);
     void put_back(record_program& app) const;
 };
+
+// What the header holds now.
+ar_header ar_snapshot_header(const record_program& app);
 
 class ar_account {
 public:
@@ -33,19 +35,21 @@ public:
     ar_account(const ar_account&) = delete;
     ar_account& operator=(const ar_account&) = delete;
     ~ar_account();
+    // Closes the AR file, which a load opens.
+    void ar_close();
 
     // The number of transactions, 0 after a message, or -1 when the user would not have the
     // account opened. With `create`, a case without transactions is offered its balance forward.
-    int load(bool create);
+    int ar_load_transactions(bool create);
 
     // After "D" in the status: deletes every transaction once the user agrees. `status_before`
     // comes back when he does not.
-    void confirm_delete_all(char status_before);
+    void ar_confirm_delete_all(char status_before);
     // Deletes every transaction. The sums then describe those that could not be deleted, if any.
     // True when none is left.
-    bool delete_all();
+    bool ar_delete_all();
     // Writes the case's name, funeral number and payor number into every transaction.
-    void rekey();
+    void ar_rekey_transaction();
 
     int count() const { return static_cast<int>(lines.size()); }
     // The sum of the transactions before `index`, and with it.

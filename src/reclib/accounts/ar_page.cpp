@@ -80,8 +80,8 @@ public:
 
     // When the page opens, with the fields of its header.
     void open(field_slots& header);
-    key_code run(std::string_view help_line);
-    void notes();
+    key_code ar_screen(std::string_view help_line);
+    void ar_notes_window();
 
 private:
     int count() const { return account_.count(); }
@@ -89,7 +89,7 @@ private:
     int bottom() const { return std::min(top_ + WINDOW_LINES - 1, std::max(count() - 1, 0)); }
     bool has_company() const { return has_bookkeeping(app_.info.location); }
 
-    void draw_line(int index);
+    void ar_format_line(int index);
     void draw_lines();
     void draw_hints(std::string_view help_line);
     void highlight(bool on);
@@ -108,7 +108,7 @@ private:
     void apply(const ar_change& change);
     std::optional<ar_transaction> enter(ar_transaction transaction, std::string_view caption,
                                         char& tax_flag, bool& failed);
-    interest_result interest_up_to(packed_date to_date);
+    interest_result ar_interest(packed_date to_date);
     ar_transaction interest_entry(packed_date to_date);
     int repeat_previous(const field_visit& visit, const ar_transaction& transaction);
     // Writes a changed transaction over its stored form. False after a message.
@@ -132,7 +132,7 @@ void ar_list::open(field_slots& header) {
     show_aging(app_);
 }
 
-void ar_list::draw_line(int index) {
+void ar_list::ar_format_line(int index) {
     const int row = row_of(index);
     app_.put_chars_attr(row, 1, ' ', ATTR_TEXT, 78);
     app_.draw_column_rules(row);
@@ -152,7 +152,7 @@ void ar_list::draw_line(int index) {
 
 void ar_list::draw_lines() {
     for (int index = top_; index < top_ + WINDOW_LINES; ++index) {
-        draw_line(index);
+        ar_format_line(index);
     }
 }
 
@@ -199,7 +199,7 @@ void ar_list::page_down() {
     draw_lines();
 }
 
-key_code ar_list::run(std::string_view help_line) {
+key_code ar_list::ar_screen(std::string_view help_line) {
     app_.set_help(NO_TOPIC, HELP_ACCOUNTS);
     draw_hints(help_line);
     for (;;) {
@@ -248,7 +248,7 @@ key_code ar_list::run(std::string_view help_line) {
             case KEY_DEL: went_on = current_ >= count() || remove(); break;
             case KEY_F11:
             case KEY_ALT_F1: went_on = post_interest(); break;
-            case KEY_F9: notes(); break;
+            case KEY_F9: ar_notes_window(); break;
             case KEY_F1:
             case KEY_F3:
             case KEY_F6:
@@ -279,7 +279,7 @@ void ar_list::apply(const ar_change& change) {
     }
 }
 
-interest_result ar_list::interest_up_to(packed_date to_date) {
+interest_result ar_list::ar_interest(packed_date to_date) {
     app_.clear_row(PROMPT_ROW);
     app_.clear_row(LAST_ROW);
     app_.print_row(PROMPT_ROW, "Calculating interest...");
@@ -316,6 +316,7 @@ bool ar_list::append(ar_transaction transaction) {
     if (account_.file.btrv_insert(transaction, AR_BY_ID) != BTRV_OK) {
         app_.show_message(
             format("Error retrieving A/R record %d - %d", index, account_.file.status()));
+        show_at(index - 1);
         return false;
     }
     ar_transaction stored;
@@ -324,7 +325,7 @@ bool ar_list::append(ar_transaction transaction) {
     const record_position position = found ? account_.file.btrv_get_position() : NO_POSITION;
     account_.lines.push_back({position, transaction});
     show_at(index);
-    draw_line(index);
+    ar_format_line(index);
     apply({.added = transaction});
     show_aging(app_);
     if (position == NO_POSITION) {
@@ -385,7 +386,7 @@ bool ar_list::store_change(const ar_transaction& transaction) {
 }
 
 ar_transaction ar_list::interest_entry(packed_date to_date) {
-    const interest_result interest = interest_up_to(to_date);
+    const interest_result interest = ar_interest(to_date);
     ar_transaction transaction = new_transaction(app_.current_case, to_date);
     if (interest.amount != 0) {
         transaction.amount = static_cast<float>(interest.amount);
@@ -514,7 +515,7 @@ bool ar_list::change_balance_forward() {
         app_.current_case.unposted_flag = 1;
         store_sums_();
     }
-    draw_line(0);
+    ar_format_line(0);
     return true;
 }
 
@@ -598,7 +599,7 @@ bool ar_list::post_interest() {
         return true;
     }
     const packed_date today = app_.today();
-    const interest_result interest = interest_up_to(today);
+    const interest_result interest = ar_interest(today);
     if (interest.amount == 0) {
         return true;
     }
@@ -610,7 +611,7 @@ bool ar_list::post_interest() {
     return append(transaction);
 }
 
-void ar_list::notes() {
+void ar_list::ar_notes_window() {
     {
         const covered_screen covered(app_, NOTES_WINDOW);
         const loaded_screen screen(app_, SCREEN_AR_NOTES, ar_notes_fields(app_));
@@ -686,9 +687,10 @@ void draw_ar_frame(display& ui) {
 key_code run_ar_page(record_program& app, ar_account& account,
                      const std::function<void()>& store_sums) {
     ar_list list(app, account, store_sums);
-    const loaded_screen screen(
-        app, SCREEN_AR_PAGE,
-        ar_page_fields(app, [&list](std::string_view help_line) { return list.run(help_line); }));
+    const loaded_screen screen(app, SCREEN_AR_PAGE,
+                               ar_page_fields(app, [&list](std::string_view help_line) {
+                                   return list.ar_screen(help_line);
+                               }));
     bool opened = false;
     const screen_options options{
         .on_start =
@@ -697,7 +699,7 @@ key_code run_ar_page(record_program& app, ar_account& account,
                     list.open(header);
                 }
             },
-        .ar_notes_window = [&list] { list.notes(); },
+        .ar_notes_window = [&list] { list.ar_notes_window(); },
     };
     return screen.run(options);
 }

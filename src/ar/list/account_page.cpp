@@ -92,9 +92,9 @@ void open_account_page(receivables& app, record_position position) {
     const case_record before = app.current_case;
     const office::case_detail_record detail_before = app.case_detail;
     {
-        ar_header header = ar_header::of(app);
+        ar_header header = ar_snapshot_header(app);
         ar_account account(app);
-        if (account.load(true) > 0) {
+        if (account.ar_load_transactions(true) > 0) {
             header.due_date = app.current_case.due_date;
             header.reminder_level = app.current_case.reminder_level;
             draw_ar_frame(app);
@@ -106,7 +106,7 @@ void open_account_page(receivables& app, record_position position) {
             if (key == KEY_F3) {
                 header.put_back(app);
             } else if (app.current_case.status == office::STATUS_DELETE_ACCOUNT) {
-                account.confirm_delete_all(status_before);
+                account.ar_confirm_delete_all(status_before);
                 store_sums(app);
             } else {
                 write_back(app, before, detail_before);

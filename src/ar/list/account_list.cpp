@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ar/list/account_page.h"
+#include "ar/list/sums_window.h"
 #include "ar/posting/posting.h"
 #include "ar/run/statement_run.h"
 #include "office/dates.h"
@@ -208,6 +209,10 @@ void account_list::run() {
             mark_all();
         } else if (key == KEY_F9) {
             open_account();
+        } else if (key == KEY_SHIFT_F9) {
+            bar(false);
+            edit_account_sums(app_, selection_.positions[current()]);
+            bar(true);
         } else if ((key == 'P' || key == 'p') && print()) {
             return;
         } else if (key == 'T' || key == 't') {

@@ -100,5 +100,14 @@ TEST_F(selection_test, the_list_marks_accounts_and_refuses_to_print_none) {
         "<F3><F3>");
 }
 
+TEST_F(selection_test, the_sums_window_shows_an_accounts_stored_totals) {
+    station.run(ar_main, {"1"}, "N<Enter>", shows("ADAMS, ANN"), "<Shift-F9>",
+                shows("Arrangement:"), shows("Balance:    300.00"), "<F3>", lacks("Arrangement:"),
+                "<Shift-F9>", "<F1>", "<F3><F3>");
+    EXPECT_TRUE(station.ever_showed("NOT Updating accounting data..."));
+    EXPECT_TRUE(station.ever_showed(" Updating accounting data..."));
+    EXPECT_DOUBLE_EQ(office.records.all<case_record>().at(0).sums.balance, 300.00);
+}
+
 }  // namespace
 }  // namespace qv::ar

@@ -167,7 +167,8 @@ btrv_status generate_office(const platform::file_system& home, int case_count,
         for (int sequence = 1; added && sequence <= SURVIVORS_PER_CASE; ++sequence) {
             added = add(survivors, survivor_of(head, number, sequence), status, failed_path);
         }
-        for (int line = 0; added && line < TRANSACTIONS_PER_CASE; ++line) {
+        const int lines = head.status == STATUS_RECEIVABLE ? TRANSACTIONS_PER_CASE : 0;
+        for (int line = 0; added && line < lines; ++line) {
             added = add(account, transaction_of(head, line), status, failed_path);
         }
         if (!added) {

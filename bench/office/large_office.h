@@ -11,7 +11,8 @@ namespace qv::bench {
 
 // What each case brings besides its head record and its detail record.
 inline constexpr int SURVIVORS_PER_CASE = 2;
-inline constexpr int TRANSACTIONS_PER_CASE = 2;  // a charge and a payment
+// A charge and a payment, on the account of every third case, whose status is therefore R.
+inline constexpr int TRANSACTIONS_PER_CASE = 2;
 inline constexpr int TODO_ITEMS_PER_CASE = 1;
 
 // The name and funeral number of case `number`, from 0.

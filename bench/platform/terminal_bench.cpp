@@ -135,6 +135,15 @@ public:
         return wait_for_end();
     }
     std::size_t received() const { return received_; }
+    // Reads until nothing has come for `quiet`; when the last bytes came, or now if none did.
+    clock_type::time_point settle(std::chrono::milliseconds quiet) {
+        clock_type::time_point last = clock_type::now();
+        while (read_some(quiet)) {
+            last = clock_type::now();
+        }
+        output_.clear();
+        return last;
+    }
 
 private:
     long wait_for_end() {
@@ -235,26 +244,58 @@ void idle(benchmark::State& state, const subject& what) {
     program.quit();
 }
 
-// The case program's Find by name, until its pick list is up; in a program started anew each time.
-void find_a_case(benchmark::State& state) {
+// Sends the keys; the time until the last byte of the answer.
+clock_type::duration answer_time(pty_program& program, std::string_view keys) {
+    const clock_type::time_point sent = clock_type::now();
+    program.send(keys);
+    return program.settle(100ms) - sent;
+}
+
+// When the case file was last written.
+fs::file_time_type case_file_written() {
+    return fs::last_write_time(office_home / "c/qv/qv1");
+}
+
+// In the case program, started anew each time: F2 F and a name until the pick list of cases is
+// up, Enter until the case is on its page, and F1 until it is saved and a blank case follows.
+// Each case is another, since a case saved before and unchanged is not written again.
+void find_open_and_save(benchmark::State& state) {
+    constexpr int MILLER = 12;  // the first case of that name; every 16th is another
     long peak = 0;
+    int written = 0;
+    static int iteration = 0;  // across repetitions too
+    double find = 0;
+    double open = 0;
+    double save = 0;
     for (auto _ : state) {
         const subject what = case_program();
         pty_program program(what);
         program.wait_for(what.first_screen);
         program.drain(300ms);
-        const std::size_t before = program.received();
-        program.send("\033OQ");  // F2
-        program.wait_for("F(ind)");
+        program.send("\033OQf");  // F2, then Find
+        program.wait_for("Name:");
         program.drain(100ms);
-        const clock_type::time_point asked = clock_type::now();
-        program.send("fMILLER\r");
-        program.wait_for("Find a Case by Name");
-        state.SetIterationTime(seconds(clock_type::now() - asked));
-        program.drain(100ms);
-        state.counters["bytes"] = static_cast<double>(program.received() - before);
+        const int number = MILLER + 16 * (iteration++ % 50);
+        std::string digits = std::to_string(number);
+        digits.insert(0, 6 - digits.size(), '0');  // as the cases have them
+        const clock_type::duration found = answer_time(program, "MILLER " + digits + "\r");
+        const clock_type::duration opened = answer_time(program, "\r");
+        const fs::file_time_type before = case_file_written();
+        const clock_type::duration saved = answer_time(program, "\033OP");  // F1
+        written += case_file_written() != before ? 1 : 0;
+        find += seconds(found);
+        open += seconds(opened);
+        save += seconds(saved);
+        state.SetIterationTime(seconds(found + opened + saved));
         peak = std::max(peak, program.stop());
     }
+    const auto per_iteration = [&](double total) {
+        return benchmark::Counter(total * 1000 / static_cast<double>(state.iterations()));
+    };
+    state.counters["find_ms"] = per_iteration(find);
+    state.counters["open_ms"] = per_iteration(open);
+    state.counters["save_ms"] = per_iteration(save);
+    state.counters["saves_written"] = written;
     state.counters["peak_kb"] = static_cast<double>(peak);
 }
 
@@ -274,7 +315,7 @@ BENCHMARK_CAPTURE(echo, case_program, case_program())
     ->UseManualTime()
     ->Iterations(100)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(find_a_case)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(find_open_and_save)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(idle, case_program, case_program())
     ->UseManualTime()
     ->Iterations(1)

@@ -1,9 +1,12 @@
 #include "case/case_main.h"
 
+#include "case/accounts/accounts_page.h"
 #include "case/find/find_case.h"
 #include "case/folders/folder_tabs.h"
 #include "case/merchandise/merchandise.h"
 #include "case/model/model_case.h"
+#include "case/notecards/notecard_check.h"
+#include "case/pages/facilities.h"
 #include "case/pages/frames.h"
 #include "case/pages/page_fields.h"
 #include "case/pages/page_menu.h"
@@ -74,7 +77,7 @@ void quit(case_program& app) {
             return;
         }
     }
-    if (app.case_loaded && app.sums_changed() && !app.update_sums()) {
+    if (app.case_loaded && app.sums_changed() && !app.ar_update_sums()) {
         return;
     }
     if (!app.case_loaded && app.unsaved_dependents) {
@@ -102,7 +105,7 @@ void find_another(case_program& app, find_mode mode) {
         }
     }
     if (app.case_loaded && app.sums_changed()) {
-        static_cast<void>(app.update_sums());
+        static_cast<void>(app.ar_update_sums());
     }
     const case_key typed = app.current_case.key;
     app.new_case();
@@ -116,6 +119,9 @@ void find_another(case_program& app, find_mode mode) {
     app.take_loaded_case();
     if (mode != find_mode::from_name_field) {
         static_cast<void>(app.load_location(app.current_case.location - 1));
+    }
+    if (app.current_case.status != STATUS_SETTLED) {
+        check_notecards(app);
     }
 }
 
@@ -133,6 +139,9 @@ void find_from_name(case_program& app) {
             app.current_case.key.name = key.name;
             if (find_case(app, find_mode::from_name_field)) {
                 app.take_loaded_case();
+                if (app.current_case.status != STATUS_SETTLED) {
+                    check_notecards(app);
+                }
             } else {
                 app.new_case();
             }
@@ -280,6 +289,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
         fail_start(pc, "Error resetting BTRIEVE.\n");
     }
     case_program app(pc, *rights);
+    app.accounts_page = [&app] { open_accounts_page(app); };
     app.cursor_visible(true);
     if (!app.screens.init_screens()) {
         fail_start(pc, "Can't initialize screens or except file.");
@@ -291,6 +301,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     pc.screen.print("Initializing folders...");
     static_cast<void>(init_folders(app));
     app.hooks.todo_screen = [&app] { static_cast<void>(todo_screen(app)); };
+    app.hooks.select_facility = [&app] { return select_facility(app); };
     app.new_case();
     page_loop(app);
     app.close_db();

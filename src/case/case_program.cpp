@@ -65,18 +65,27 @@ bool case_program::case_changed() const {
     return case_check.changed(typed) || detail_check.changed(case_detail);
 }
 
-bool case_program::update_sums() {
+bool case_program::ar_update_sums() {
+    print_row(reclib::LAST_ROW, "Updating accounting data...");
     case_record stored{};
     btrv_status status =
         case_file.btrv_get(GET_EQUAL + NO_WAIT_LOCK, CASE_BY_NAME, filed_key, stored);
-    if (status == BTRV_OK) {
-        stored.sums = current_case.sums;
-        status = case_file.btrv_update(stored);
-    }
     if (status != BTRV_OK) {
-        show_file_error("Error updating record in", case_file);
+        show_message(format("Can't re-find record for sums update - %d", status));
         return false;
     }
+    // The due date and reminder level come with the account's opening.
+    stored.sums = current_case.sums;
+    stored.unposted_flag = current_case.unposted_flag;
+    stored.due_date = current_case.due_date;
+    stored.reminder_level = current_case.reminder_level;
+    status = case_file.btrv_update(stored);
+    if (status != BTRV_OK) {
+        show_message(format("Can't update record with sums - %d", status));
+        return false;
+    }
+    wait_seconds(0.25);
+    clear_row(reclib::LAST_ROW);
     sums_check = change_check(current_case.sums);
     return true;
 }

@@ -49,7 +49,7 @@ public:
     bool case_changed() const;
     bool sums_changed() const { return sums_check.changed(current_case.sums); }
     // Writes the sums of a loaded case back to its record. False after a message.
-    bool update_sums();
+    bool ar_update_sums();
 
     // The key under which the case and its dependents are stored; all zero while nothing is.
     office::case_key filed_key{};

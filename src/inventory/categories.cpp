@@ -1,5 +1,6 @@
 // Main menu item 1: the category list, the category form and the deletion of a category.
 #include <array>
+#include <optional>
 
 #include "inventory/category_list.h"
 #include "inventory/engine/form.h"
@@ -9,7 +10,6 @@
 #include "office/inventory/stock_movements.h"
 #include "office/passwords.h"
 #include "platform/base/code_page.h"
-#include "winlib/password_window.h"
 
 namespace qv::inventory {
 namespace {
@@ -97,6 +97,15 @@ private:
     void show_gl_code(form& entry, bool quiet);
     void show_manufacturer_name(std::string_view name);
     void hide_attributes(form& entry);
+    // An attribute that the category does not have; one never set keeps its bytes.
+    void clear_attribute(int index) {
+        if (!record_.attribute_codes[index].trimmed().empty()) {
+            record_.attribute_codes[index] = text<3>::padded();
+        }
+        if (!record_.attribute_descriptions[index].trimmed().empty()) {
+            record_.attribute_descriptions[index] = text<15>::padded();
+        }
+    }
     void show_attribute_description(int index);
     int on_key(form& entry, key_code key);
     bool check(form& entry, int check, int direction);
@@ -153,8 +162,8 @@ void category_form::show_attribute_description(int index) {
 void category_form::show_gl_code(form& entry, bool quiet) {
     hide_attributes(entry);
     if (record_.gl_code.trimmed().empty()) {
-        for (auto& description : record_.attribute_descriptions) {
-            description = text<15>::padded();
+        for (int index = 0; index < office::ATTRIBUTE_COUNT; ++index) {
+            clear_attribute(index);
         }
         return;
     }
@@ -173,8 +182,7 @@ void category_form::show_gl_code(form& entry, bool quiet) {
     for (int index = 0; index < office::ATTRIBUTE_COUNT; ++index) {
         const std::string_view caption = code.attribute_captions[index].trimmed();
         if (caption.empty()) {
-            record_.attribute_codes[index] = text<3>::padded();
-            record_.attribute_descriptions[index] = text<15>::padded();
+            clear_attribute(index);
             continue;
         }
         program_.ui.put_text(8 + index, 42, format("%8.8s:", std::string(caption).c_str()), CYAN);
@@ -399,6 +407,30 @@ int category_form::on_key(form& entry, key_code key) {
     return FORM_KEY_TAKEN;
 }
 
+// Up to three tries at a password, typed behind the request on row 23; nothing when all fail.
+std::optional<office::access_rights> ask_higher_password(inventory& program) {
+    constexpr int ROW = 23;
+    constexpr int COLUMN = 47;
+    constexpr int ATTEMPTS = 3;
+    desktop& ui = program.ui;
+    const auto cursor = ui.set_cursor_shape(cursor_shape::normal);
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        office::password_entry entry;
+        while (!entry.is_complete()) {
+            ui.put_text(ROW, COLUMN, format("[%-8s]", repeated(entry.length(), '*').c_str()),
+                        WHITE);
+            ui.set_cursor(ROW, COLUMN + 1 + entry.length());
+            entry.take(program.wait_key());
+        }
+        if (const auto rights = office::rights_for_password(
+                ui.pc.files, program.files.directories(), program.info.location, entry.value())) {
+            return rights;
+        }
+        ui.tone(300);
+    }
+    return std::nullopt;
+}
+
 // At level 3 a higher password allows this one save.
 bool category_form::may_save() {
     if (!program_.is_restricted()) {
@@ -408,13 +440,7 @@ bool category_form::may_save() {
     ui.clear_message_area();
     ui.put_text(22, 1, "You are not authorized for this operation. Enter a management or", WHITE);
     ui.put_text(23, 1, "director level password to perform operation.", WHITE);
-    const password_window window = {.left = 15,
-                                    .entry_column = 29,
-                                    .entry_colour = WHITE,
-                                    .refusal_tone_ms = 300,
-                                    .idle = program_.clock()};
-    const auto rights =
-        check_password(ui, window, program_.files.directories(), program_.info.location);
+    const auto rights = ask_higher_password(program_);
     ui.clear_message_area();
     if (!rights) {
         ui.put_text(22, 1, "You have exceeded the number of attempts allowed. You may not perform",

@@ -35,3 +35,23 @@ TEST_F(notecards, a_chosen_card_is_taken_again_without_a_list_and_a_cleared_one_
 
 }  // namespace
 }  // namespace qv::cases
+
+namespace qv::cases {
+namespace {
+
+TEST_F(notecards, a_found_case_whose_card_was_renamed_can_take_the_new_name) {
+    doctor_record doctor{};
+    doctor.name = text<30>::padded("SMITH, ROBERT");
+    doctor = office.records.insert(doctor);
+    office.add_case("DOE, JANE", "26-001", [&](case_record&, case_detail_record& detail) {
+        detail.certifier = {text<30>::padded("SMITH, BOB"), doctor.id};
+        detail.hospital = {text<30>::padded("GONE"), 9};
+    });
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", shows(" Hospital record mismatch "),
+                     shows("RECORD NOT FOUND"), lacks("C = Correct"), "Q",
+                     shows(" Certifier record mismatch "), "C", row_shows(7, "SMITH, ROBERT"),
+                     "<F3>", "Y");
+}
+
+}  // namespace
+}  // namespace qv::cases

@@ -70,7 +70,8 @@ TEST(setting_rules, take_only_what_the_programs_can_use) {
 }
 
 TEST_F(info_test, the_firm_name_comes_first_and_f1_saves_the_location) {
-    run_info(cursor_at({2, 22}), "Hollis & Sons<Enter>12 Elm Street<F1>", "<F3>");
+    run_info(cursor_at({2, 22}), "Hollis & Sons<Enter>12 Elm Street<F1>", "<Enter*20>",
+             shows("INFO: Passwords of location 0"), "<F3>");
     EXPECT_EQ(first_location().firm_name.view(), "Hollis & Sons");
     EXPECT_EQ(first_location().address.trimmed(), "12 Elm Street");
     // Nothing is written without F1, and F3 asks before it drops a change.
@@ -108,7 +109,7 @@ TEST_F(info_test, passwords_are_never_shown_and_a_blank_one_is_warned_of) {
     // Now INFO asks for it, and shows only that it is set.
     run_info(shows("Enter the level-1 password:"), "boss<Enter>", "<PgDn>",
              shows("Password 1, level 1........ ········    (set)"), lacks("boss"), "<Down*3>",
-             "master1<Enter>", "<Up*3>-<Enter><F1><F3>");
+             "master1<Up*3>-<Enter><F1><F3>");
     EXPECT_EQ(first_location().passwords[0], text<8>::padded(""));
     EXPECT_TRUE(office::has_master_password(office.files(), office::data_directories({})));
     EXPECT_THAT(office.read("master.pwd"), ::testing::Not(HasSubstr("master1")));
@@ -126,7 +127,8 @@ TEST_F(info_test, it_asks_for_the_level_one_password_and_no_other) {
 
 TEST_F(info_test, it_writes_the_station_file_the_master_file_and_the_colour_set_whole) {
     run_info("<PgDn*2>", shows("INFO: Workstation 000"), "3<Enter>15<Enter>2<Enter>wp letter<F1>",
-             "<PgDn*3>", shows("INFO: Folders"), "<Down*2>Urns<F1><F3>");
+             "<PgDn>", shows("INFO: Printers"), "<PgDn*2>", shows("INFO: Folders"),
+             "<Down*2>Urns<F1><F3>");
     office::info_area station{};
     ASSERT_EQ(office.read("info.000").size(), sizeof(station));
     std::ranges::copy(office.read("info.000"), reinterpret_cast<char*>(&station));

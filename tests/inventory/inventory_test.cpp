@@ -31,6 +31,16 @@ TEST_F(inventory_test, the_menu_level_4_has_full_rights_and_leaves_the_needs_ord
     EXPECT_EQ(office.read("QVINVCFG"), std::string(2, '\0'));
 }
 
+TEST_F(inventory_test, leaving_says_whether_any_category_needs_an_order) {
+    office::category_record vaults = office::new_category();
+    vaults.number = text<4>::padded("V1");
+    vaults.minimum = 2;
+    vaults.needs_order_flag = office::FLAG_SET;
+    office.records.insert(vaults);
+    EXPECT_EQ(run({"2"}, row_shows(0, "2 "), "<F3>"), 0);
+    EXPECT_EQ(office.read("QVINVCFG"), std::string("\x01\x00", 2));
+}
+
 TEST_F(inventory_test, a_category_and_its_casket_are_entered_and_the_casket_counts_on_hand) {
     run({"1"},
         "1<Ins>C1<Enter><Enter>4710<Enter>OAK CASKET<Enter><Enter><Enter>1500<Enter>3000<Enter>",
@@ -40,6 +50,13 @@ TEST_F(inventory_test, a_category_and_its_casket_are_entered_and_the_casket_coun
     EXPECT_EQ(categories()[0].on_hand, 1);
     EXPECT_FLOAT_EQ(categories()[0].price, 3000);
     EXPECT_EQ(office.records.all<office::stock_record>().at(0).serial_number.trimmed(), "OAK-1");
+}
+
+TEST_F(inventory_test, a_new_category_left_as_it_came_is_not_asked_about_nor_saved) {
+    run({"1"}, "1<Ins>", shows(" Category Entry "), "<F3>", shows(" Categories "), "<Ins>",
+        shows(" Category Entry "), "<F1>", shows(" Categories "), "<F3><F3>");
+    EXPECT_FALSE(station.ever_showed("Changes detected."));
+    EXPECT_TRUE(categories().empty());
 }
 
 TEST_F(inventory_test, a_category_without_a_number_is_not_saved) {

@@ -198,6 +198,16 @@ TEST_F(report_program, keeps_a_screen_channel_when_the_paper_is_chosen) {
     EXPECT_THAT(station.children(), ElementsAre("PV QVR1.RUN\\DELETE.ME"));
 }
 
+TEST_F(report_program, looks_for_the_viewer_among_its_own_programs_only) {
+    office.add_case("DOE, JANE", "26-001");
+    station.variables.set("PATH", (office.path() / "bin").native());
+    office.write_script((office.path() / "bin" / "pv").native(), "exit 0");
+    EXPECT_EQ(run("CASEREG", "S", shows("Error: PV.EXE could not be started - 2"), "<Enter>",
+                  shows("re-run"), "N"),
+              0);
+    EXPECT_THAT(station.children(), ::testing::IsEmpty());
+}
+
 TEST_F(report_program, says_that_a_serial_channel_prints_nothing) {
     write_script("SERIAL.RSF", "#CHANNEL=COM2\n#PAGE_WIDTH=9\n#PAGE_LENGTH=9\n#FORM{}");
     EXPECT_EQ(

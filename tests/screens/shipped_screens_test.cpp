@@ -6,7 +6,9 @@
 
 #include "case/notecards/notecard_cards.h"
 #include "case/pages/page_fields.h"
+#include "case/subscreens/subscreens.h"
 #include "case/survivors/survivor_page.h"
+#include "reclib/accounts/ar_page.h"
 #include "reclib/entry/screen_files.h"
 #include "support/shipped_screen.h"
 #include "support/workstation.h"
@@ -58,6 +60,24 @@ const std::vector<bound_screen>& bound_screens() {
         {SCREEN_PAGE_3, case_table(cases::page3_fields)},
         {SCREEN_PAGE_4, case_table(cases::page4_fields)},
         card_table(cases::group_card),
+        {SCREEN_VETERAN, case_table(cases::veteran_table), {3, 4, 69, 18}},
+        {SCREEN_ENLISTMENT,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             check(cases::enlistment_fields(app.case_detail.veteran.enlistments[2], 2));
+         },
+         {7, 10, 74, 16}},
+        {SCREEN_NOSOLOGY, case_table(cases::nosology_table), {12, 2, 66, 19}},
+        {SCREEN_DISPOSITION,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             check(cases::disposition_fields(app, app.case_detail.additional_dispositions[1], 2));
+         },
+         {19, 8, 64, 17}},
+        {SCREEN_AR_PAGE, case_table([](cases::case_program& app) {
+             return ar_page_fields(app, [](std::string_view) { return KEY_F3; });
+         })},
+        {SCREEN_AR_NOTES, case_table(ar_notes_fields), {3, 12, 77, 15}},
         {SCREEN_SURVIVOR,
          [](platform::machine& pc, const table_check& check) {
              cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
@@ -70,6 +90,14 @@ const std::vector<bound_screen>& bound_screens() {
         card_table(cases::doctor_card),
         card_table(cases::director_card),
         card_table(cases::clergy_card),
+        {SCREEN_AR_TRANSACTION,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             office::ar_transaction transaction{};
+             char tax_flag = 'N';
+             check(ar_transaction_fields(app, transaction, tax_flag));
+         },
+         {8, 10, 72, 15}},
     };
     return screens;
 }

@@ -127,14 +127,14 @@ TEST_F(menu_test, an_idle_workstation_hides_its_screen_and_asks_again) {
 
 TEST_F(menu_test, a_child_that_fails_or_is_missing_is_reported) {
     office.write_script("EXITS.BAT", "exit 3");
-    office.write_script("CRASHES.BAT", "kill -SEGV $$");
+    office.write_script("CRASHES.BAT", "kill -TERM $$");
     office.add_station(0, [](office::user_settings& user) {
         user.word_processing_command = office::menu_command("EXITS");
         user.data_finder_command = office::menu_command("CRASHES now");
         user.extra_command = office::menu_command("NOWHERE");
     });
     EXPECT_EQ(run_menu("OWNER<Enter>", "E", lacks("Trouble"), "G",
-                       shows("Trouble executing program...10B"), " ", "K",
+                       shows("Trouble executing program...10F"), " ", "K",
                        shows("The NOWHERE file was not located."), " ", "L", "<F3>"),
               0);
     EXPECT_THAT(station.children(),

@@ -1,6 +1,7 @@
 // The fields that a case is filed under, and those that point at other records.
 #include "case/checks/field_checks.h"
 #include "case/find/find_case.h"
+#include "case/notecards/notecard_check.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
 #include "office/texts.h"
@@ -49,6 +50,7 @@ bool recall_stored_case(case_program& app) {
         return false;
     }
     app.take_loaded_case();
+    check_notecards(app);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "case/help_topics.h"
 #include "case/merchandise/merchandise.h"
 #include "case/notecards/notecard_lookups.h"
+#include "case/subscreens/subscreens.h"
 
 namespace qv::cases {
 
@@ -71,7 +72,7 @@ field_table page1_right_column(case_program& app) {
     return {
         {4, 32, d.veteran.who_served, no_check, TOPIC_TEXT},
         {4, 40, d.veteran.enlistments[0].entered_date, no_check, TOPIC_DATE},
-        {4, 59, d.veteran.enlistments[0].separated_date, no_check, TOPIC_DATE},
+        {4, 59, d.veteran.enlistments[0].separated_date, with(app, open_veteran_windows), TOPIC_DATE},
         {6, 32, d.hospital.name, lookup_card(app, d.hospital, card_kind::hospital), TOPIC_TEXT},
         {6, 63, d.patient_status, no_check, TOPIC_TEXT},
         {6, 71, d.facility_kind, no_check, TOPIC_TEXT},
@@ -81,7 +82,7 @@ field_table page1_right_column(case_program& app) {
         {8, 32, d.pronounced_by, no_check, TOPIC_TEXT},
         {8, 50, d.death_time, with(app, check_time_suffix), TOPIC_TEXT},
         {8, 61, d.autopsy, with(app, check_yes_no), TOPIC_YES_NO},
-        {8, 69, d.cause_certified, no_check, TOPIC_YES_NO},
+        {8, 69, d.cause_certified, with(app, offer_nosology), TOPIC_YES_NO},
         {10, 32, d.informant.name, no_check, TOPIC_TEXT},
         {11, 32, d.informant.address.line_1, no_check, TOPIC_TEXT},
         {11, 32, d.informant.address.line_2, no_check, TOPIC_TEXT},
@@ -139,7 +140,7 @@ field_table page2_fields(case_program& app) {
         {13, 10, d.funeral.method, no_check, TOPIC_TEXT},
         {13, 18, d.funeral.permit_number, no_check, TOPIC_TEXT},
         {14, 1, d.funeral.grave_location, no_check, TOPIC_TEXT},
-        {15, 1, d.funeral.remarks, no_check, TOPIC_TEXT},
+        {15, 1, d.funeral.remarks, with(app, offer_dispositions), TOPIC_TEXT},
         {17, 1, {d.casket.description, 21}, no_check, TOPIC_TEXT},
         {17, 23, d.casket.model, no_check, TOPIC_TEXT},
         {18, 1, {d.casket.details, 21}, no_check, TOPIC_TEXT},

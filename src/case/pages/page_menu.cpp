@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "case/subscreens/subscreens.h"
+
 namespace qv::cases {
 
 using namespace reclib;
@@ -10,11 +12,13 @@ namespace {
 
 constexpr box MENU_WINDOW = {25, 8, 56, 17};
 constexpr int MENU_WIDTH = 32;
-constexpr std::array<std::string_view, 5> ITEMS = {
+constexpr std::array<std::string_view, 8> ITEMS = {
     "1. Vital Statistics",           "2. Funeral Arrangements",
     "3. Service Costs & Allowances", "4. Cash Advances & Merchandise",
-    "5. Survivors & Relatives",
+    "5. Survivors & Relatives",      "6. Cause of Death",
+    "7. Veteran's Information",      "8. Disposition",
 };
+constexpr int PAGE_ITEMS = 5;
 constexpr int ITEM_COUNT = static_cast<int>(ITEMS.size());
 
 // The item chosen, from 0; nothing after F3.
@@ -53,7 +57,15 @@ void run_page_menu(case_program& app) {
     if (!item) {
         return;
     }
-    app.current_screen = static_cast<screen_id>(*item);
+    if (*item < PAGE_ITEMS) {
+        app.current_screen = static_cast<screen_id>(*item);
+    } else if (*item == PAGE_ITEMS) {
+        run_nosology_window(app);
+    } else if (*item == PAGE_ITEMS + 1) {
+        run_veteran_windows(app);
+    } else {
+        run_disposition_windows(app);
+    }
 }
 
 }  // namespace qv::cases

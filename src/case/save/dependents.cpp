@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "case/folders/folder_records.h"
+#include "case/preneed/contract_list.h"
 #include "case/survivors/survivor_file.h"
 #include "office/files/catalogue.h"
 #include "office/records/ar_transaction.h"
 #include "office/records/todo_record.h"
+#include "office/texts.h"
 
 namespace qv::cases {
 
@@ -137,6 +139,7 @@ void delete_dependents(case_program& app, const case_key& owner) {
     } else {
         app.show_file_error("error opening", folders);
     }
+    delete_contracts(app, static_cast<std::uint32_t>(digits_to_long(app.current_case.ssn.raw())));
     announce(app, LAST_ROW, "Adjusting Inventory Merchandise...");
     tell_inventory(
         app,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "case/preneed/contract_list.h"
 #include "case/save/dependents.h"
 #include "case/survivors/survivor_check.h"
 #include "office/files/catalogue.h"
@@ -214,6 +215,20 @@ bool write_back(case_program& app, record_file<Record>& file, const Record& reco
     return true;
 }
 
+// The contracts of a case are filed under its social security number, preneed case or not.
+bool follow_ssn_change(case_program& app) {
+    const std::int32_t ssn = digits_to_long(app.current_case.ssn.raw());
+    if (app.filed_ssn == 0 || ssn == app.filed_ssn) {
+        return true;
+    }
+    if (ssn == 0) {
+        app.show_message("This arrangement has no Social Security Number...add one and try again.");
+        return false;
+    }
+    rekey_contracts(app, static_cast<std::uint32_t>(app.filed_ssn));
+    return true;
+}
+
 bool save_existing_case(case_program& app, key_code key) {
     case_record& current = app.current_case;
     if (current.status == STATUS_AT_NEED && has_transactions(app)) {
@@ -222,6 +237,9 @@ bool save_existing_case(case_program& app, key_code key) {
                       "There is at least one A/R transaction for this case but the status is 'A'.");
         app.print_row(PROMPT_ROW, "The status should be R, S, B or T.  Change it and SAVE again.");
         app.get_key();
+        return false;
+    }
+    if (!follow_ssn_change(app)) {
         return false;
     }
     app.print_row(PROMPT_ROW, "Updating Funeral Record");

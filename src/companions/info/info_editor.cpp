@@ -53,6 +53,7 @@ public:
         edited_ = stored_;
         for (;;) {
             switch (run_page()) {
+                case KEY_ENTER:  // out of the last field
                 case KEY_PGDN: page_ = static_cast<page_number>((page_ + 1) % PAGE_COUNT); break;
                 case KEY_PGUP:
                     page_ = static_cast<page_number>((page_ + PAGE_COUNT - 1) % PAGE_COUNT);

@@ -398,8 +398,11 @@ key_code form::edit_form(const platform::idle_task& idle, const form_key_callbac
         return 0;
     }
     checker_ = checker;
+    // The cursor shows, tall while typing inserts.
+    const platform::scoped_cursor_shape shown = ui_.set_cursor_shape(cursor_shape::normal);
     go_to(current_);
     for (;;) {
+        ui_.pc.screen.set_shape(insert_mode_ ? cursor_shape::tall : cursor_shape::normal);
         place_cursor();
         key_code key = ui_.wait_keystroke(idle);
         if (key == KEY_F1 && !store_checked(current_)) {

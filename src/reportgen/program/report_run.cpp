@@ -98,7 +98,13 @@ void show_on_screen(report_session& session, const page_setup& setup) {
     }
     const std::string path = *directory + "\\" + VIEWING_FILE;
     if (write_file(session, setup, path)) {
-        const platform::child_result viewed = ui.pc.children.run(VIEWER, {path});
+        // The suite's own viewer, or one in the current directory; never a namesake on PATH.
+        const std::optional<platform::program_file> viewer = ui.pc.children.find(VIEWER);
+        const bool ours = viewer && (viewer->kind == platform::program_kind::of_the_suite ||
+                                     ui.pc.files.exists(VIEWER));
+        const platform::child_result viewed =
+            ours ? ui.pc.children.run(VIEWER, {path})
+                 : platform::child_result{.error = platform::DOS_FILE_NOT_FOUND};
         if (!viewed.started()) {
             ui.message_wait(format("Error: %s could not be started - %d", VIEWER, viewed.error));
         }

@@ -27,10 +27,13 @@ outcome copy_whole(const platform::file_system& files, const fs::path& source,
     return error != DOS_OK ? failure("write", target, error) : std::nullopt;
 }
 
-// A link counts even when it leads nowhere, as that of an unplugged backup drive does.
+// A link counts even when it leads nowhere, as that of an unplugged backup drive does. An empty
+// file does not: no office empties a shipped file on purpose, and a home furnished before the
+// file had its contents would otherwise keep it empty for good.
 bool is_taken(const fs::path& path) {
     std::error_code error;
-    return exists(symlink_status(path, error));
+    const fs::file_status status = symlink_status(path, error);
+    return exists(status) && !(is_regular_file(status) && file_size(path, error) == 0);
 }
 
 outcome copy_missing(const platform::file_system& files, const fs::path& from, const fs::path& to) {

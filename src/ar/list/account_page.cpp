@@ -1,0 +1,123 @@
+#include "ar/list/account_page.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "office/names.h"
+#include "platform/program.h"
+#include "reclib/accounts/ar_page.h"
+#include "reclib/case_detail.h"
+
+namespace qv::ar {
+namespace {
+
+using office::case_record;
+using namespace reclib;
+
+constexpr std::string_view PAGE_STATUSES = "RSTB";
+
+// The case as stored now, with the sums of the one in hand.
+void store_sums(receivables& app) {
+    case_record stored{};
+    if (app.case_file.btrv_get(GET_EQUAL, office::CASE_BY_NAME, app.current_case.key, stored) !=
+        BTRV_OK) {
+        static_cast<void>(app.show_file_error("Can't update sums in", app.case_file));
+        return;
+    }
+    stored.sums = app.current_case.sums;
+    stored.status = app.current_case.status;
+    stored.unposted_flag = app.current_case.unposted_flag;
+    if (app.case_file.btrv_update(stored, office::CASE_BY_NAME) != BTRV_OK) {
+        static_cast<void>(app.show_file_error("Can't update sums in", app.case_file));
+    }
+}
+
+void write_back(receivables& app, const case_record& before,
+                const office::case_detail_record& detail_before) {
+    app.clear_row(24);
+    if (!std::ranges::equal(bytes_of(app.current_case), bytes_of(before))) {
+        app.print_at(24, 1, "Updating funeral record 1", ATTR_TEXT);
+        if (app.case_file.btrv_update(app.current_case, office::CASE_BY_NAME) != BTRV_OK) {
+            static_cast<void>(app.show_file_error("error updating record in", app.case_file));
+        }
+    }
+    if (!std::ranges::equal(bytes_of(app.case_detail), bytes_of(detail_before))) {
+        app.print_at(24, 1, "Updating funeral record 2", ATTR_TEXT);
+        if (app.detail_file.btrv_update(app.case_detail, office::DETAIL_BY_CASE) != BTRV_OK) {
+            static_cast<void>(app.show_file_error("error updating record in", app.detail_file));
+        }
+    }
+    app.clear_row(24);
+}
+
+bool read_for_page(receivables& app, record_position position) {
+    case_record found{};
+    if (app.case_file.btrv_get_direct(position, found) != BTRV_OK) {
+        static_cast<void>(app.show_file_error("error finding record in", app.case_file));
+        return false;
+    }
+    if (found.status == office::STATUS_PAYOR_SUMMARY) {
+        static_cast<void>(
+            app.show_message("A payor's cases are opened one by one from a Name selection."));
+        return false;
+    }
+    if (PAGE_STATUSES.find(found.status) == std::string_view::npos || found.status == 0) {
+        app.clear_status_rows();
+        static_cast<void>(app.show_message(
+            "The status of this case must be R, S, T or B to view the A/R screen."));
+        return false;
+    }
+    const btrv_status status =
+        app.case_file.btrv_get(GET_EQUAL + NO_WAIT_LOCK, office::CASE_BY_NAME, found.key, found);
+    if (is_in_use(status)) {
+        static_cast<void>(
+            app.show_message(format("%s is being viewed by another workstation; try again later.",
+                                    office::name_first_last(found.key.name.view()).c_str())));
+        return false;
+    }
+    if (status != BTRV_OK) {
+        static_cast<void>(app.show_file_error("error finding record in", app.case_file));
+        return false;
+    }
+    app.current_case = found;
+    return ensure_case_detail(app) && app.load_location(found.location - 1);
+}
+
+}  // namespace
+
+void open_account_page(receivables& app, record_position position) {
+    if (!read_for_page(app, position)) {
+        return;
+    }
+    const case_record before = app.current_case;
+    const office::case_detail_record detail_before = app.case_detail;
+    {
+        ar_header header = ar_snapshot_header(app);
+        ar_account account(app);
+        if (account.ar_load_transactions(true) > 0) {
+            header.due_date = app.current_case.due_date;
+            header.reminder_level = app.current_case.reminder_level;
+            draw_ar_frame(app);
+            const screen_id kept_screen = app.current_screen;
+            app.current_screen = SCREEN_AR_PAGE;
+            const char status_before = app.current_case.status;
+            const key_code key = run_ar_page(app, account, [&app] { store_sums(app); });
+            app.current_screen = kept_screen;
+            if (key == KEY_F3) {
+                header.put_back(app);
+            } else if (app.current_case.status == office::STATUS_DELETE_ACCOUNT) {
+                account.ar_confirm_delete_all(status_before);
+                store_sums(app);
+            } else {
+                write_back(app, before, detail_before);
+            }
+        }
+    }
+    // Gives up the lock.
+    app.close_db();
+    if (!app.open_db()) {
+        throw platform::program_exit{1};
+    }
+}
+
+}  // namespace qv::ar

@@ -1,0 +1,780 @@
+#include "reclib/accounts/ar_page.h"
+
+#include <algorithm>
+
+#include "office/accounting/account_opening.h"
+#include "office/accounting/interest.h"
+#include "office/accounting/totals.h"
+#include "office/dates.h"
+#include "office/files/catalogue.h"
+#include "office/money.h"
+#include "office/texts.h"
+#include "reclib/entry/field_slots.h"
+#include "reclib/entry/run_screen.h"
+
+namespace qv::reclib {
+
+using namespace office;
+
+namespace {
+
+constexpr int FIRST_LINE_ROW = 7;
+constexpr int WINDOW_LINES = 14;
+constexpr int FULL_STEP = 14;                         // the most that PgUp and PgDn scroll
+constexpr int ROOM_TO_ADD = MAX_AR_TRANSACTIONS - 2;  // leaves room for two tax lines
+constexpr box ENTRY_WINDOW = {8, 10, 72, 15};
+constexpr box NOTES_WINDOW = {3, 12, 77, 15};
+constexpr int NOTE_MARK_ROW = 4;
+constexpr int NOTE_MARK_COLUMN = 77;
+constexpr char LINE_MARK = '\x10';
+
+enum : int {
+    TOPIC_TEXT = 100,
+    TOPIC_NUMBER = 102,
+    TOPIC_POSTED = 104,
+    TOPIC_DATE = 105,
+    TOPIC_YES_NO = 108,
+    TOPIC_STATUS = 201,
+    TOPIC_AR_CODE = 213,
+};
+
+// The fields of screen 20 by number.
+enum : int { AR_QUANTITY = 4, AR_STOCK_NUMBER = 5, AR_COST = 6, AR_POSTED = 8 };
+
+constexpr std::string_view INSERT_HINT =
+    " Press INS to add a transaction; DEL to delete a transaction.";
+constexpr std::string_view INTEREST_HINT =
+    "  Press F11:Interest to calculate interest; F9:A/R to view notes.";
+constexpr std::string_view BALANCE_FORWARD_HINT =
+    " setting the status to 'D'; then re-print the Memorandum.  Press any key...";
+constexpr std::string_view AGING_LINE =
+    "[Current:           31-60:           61-90:           91+:          ]";
+
+bool is_merchandise(const ar_transaction& transaction) {
+    return MERCHANDISE_CODES.contains(transaction.code);
+}
+
+bool has_notes(const case_detail_record& detail) {
+    return std::ranges::any_of(detail.account_notes,
+                               [](const text<75>& line) { return !is_blank(line); });
+}
+
+void show_note_mark(record_program& app) {
+    app.put_chars_attr(NOTE_MARK_ROW, NOTE_MARK_COLUMN, has_notes(app.case_detail) ? '+' : ' ',
+                       ATTR_HINT);
+}
+
+void show_aging(record_program& app) {
+    static constexpr int BUCKET_COLUMNS[] = {11, 28, 45, 60};
+    const account_age age = age_of_account(app.current_case.case_date, app.today());
+    app.print_at(KEY_LINE_ROW, 1, AGING_LINE, ATTR_CAPTION);
+    app.print_at(KEY_LINE_ROW, BUCKET_COLUMNS[static_cast<int>(age)],
+                 format("%8.2f", static_cast<double>(app.current_case.sums.balance)), ATTR_CAPTION);
+}
+
+// The list of an account's transactions with their running balances.
+class ar_list {
+public:
+    ar_list(record_program& app, ar_account& account, const std::function<void()>& store_sums)
+        : app_(app), account_(account), store_sums_(store_sums) {}
+
+    // When the page opens, with the fields of its header.
+    void open(field_slots& header);
+    key_code ar_screen(std::string_view help_line);
+    void ar_notes_window();
+
+private:
+    int count() const { return account_.count(); }
+    int row_of(int index) const { return FIRST_LINE_ROW + index - top_; }
+    int bottom() const { return std::min(top_ + WINDOW_LINES - 1, std::max(count() - 1, 0)); }
+    bool has_company() const { return has_bookkeeping(app_.info.location); }
+
+    void ar_format_line(int index);
+    void draw_lines();
+    void draw_hints(std::string_view help_line);
+    void highlight(bool on);
+    void show_at(int index);
+    void page_up();
+    void page_down();
+
+    bool add();
+    bool change();
+    bool remove();
+    bool post_interest();
+    bool change_balance_forward();
+
+    // Files a new transaction at the end of the list. False after a message.
+    bool append(ar_transaction transaction);
+    void apply(const ar_change& change);
+    std::optional<ar_transaction> enter(ar_transaction transaction, std::string_view caption,
+                                        char& tax_flag, bool& failed);
+    interest_result ar_interest(packed_date to_date);
+    ar_transaction interest_entry(packed_date to_date);
+    int repeat_previous(const field_visit& visit, const ar_transaction& transaction);
+    // Writes a changed transaction over its stored form. False after a message.
+    bool store_change(const ar_transaction& transaction);
+
+    record_program& app_;
+    ar_account& account_;
+    const std::function<void()>& store_sums_;
+    int current_ = 0;  // index of the selected transaction
+    int top_ = 0;      // index of the window's first line
+    field_slots* header_ = nullptr;
+};
+
+void ar_list::open(field_slots& header) {
+    header_ = &header;
+    top_ = count() <= WINDOW_LINES ? 0 : count() - 8;
+    current_ = top_;
+    draw_lines();
+    show_note_mark(app_);
+    apply({});
+    show_aging(app_);
+}
+
+void ar_list::ar_format_line(int index) {
+    const int row = row_of(index);
+    app_.put_chars_attr(row, 1, ' ', ATTR_TEXT, 78);
+    app_.draw_column_rules(row);
+    if (index >= count()) {
+        return;
+    }
+    const ar_transaction& transaction = account_.lines[index].record;
+    app_.print_at(row, 1, date_to_text(transaction.date), ATTR_TEXT);
+    if (has_company()) {
+        app_.print_at(row, 10, transaction.is_unposted() ? "#" : " ", ATTR_HINT);
+    }
+    app_.print_at(row, 11, fit(transaction.explanation.view(), 44), ATTR_TEXT);
+    app_.print_at(row, 56, format("%04d", transaction.code.value()), ATTR_TEXT);
+    app_.print_at(row, 61, format("%9.2f", static_cast<double>(transaction.amount)), ATTR_TEXT);
+    app_.print_at(row, 71, format("%8.2f", account_.balance_after(index)), ATTR_TEXT);
+}
+
+void ar_list::draw_lines() {
+    for (int index = top_; index < top_ + WINDOW_LINES; ++index) {
+        ar_format_line(index);
+    }
+}
+
+void ar_list::draw_hints(std::string_view help_line) {
+    app_.print_row(MESSAGE_ROW, help_line, ATTR_HINT);
+    app_.print_row(PROMPT_ROW, INSERT_HINT, ATTR_HINT);
+    app_.print_row(LAST_ROW, INTEREST_HINT, ATTR_HINT);
+}
+
+void ar_list::highlight(bool on) {
+    if (current_ < count() && current_ >= top_ && current_ < top_ + WINDOW_LINES) {
+        app_.highlight(row_of(current_), 1, 78, on);
+    }
+}
+
+// Selects a place, scrolling the window as little as will show it.
+void ar_list::show_at(int index) {
+    highlight(false);
+    current_ = std::clamp(index, 0, count());
+    if (current_ < top_ || current_ >= top_ + WINDOW_LINES) {
+        top_ = current_ < top_ ? current_ : current_ - WINDOW_LINES + 1;
+        draw_lines();
+    }
+    highlight(true);
+}
+
+void ar_list::page_up() {
+    if (current_ != top_) {
+        return show_at(top_);
+    }
+    highlight(false);
+    top_ = std::max(top_ - FULL_STEP, 0);
+    current_ = top_;
+    draw_lines();
+}
+
+void ar_list::page_down() {
+    if (current_ != bottom()) {
+        return show_at(bottom());
+    }
+    highlight(false);
+    current_ = std::min(current_ + FULL_STEP, count() - 1);
+    top_ = std::max(current_ - WINDOW_LINES + 1, 0);
+    draw_lines();
+}
+
+key_code ar_list::ar_screen(std::string_view help_line) {
+    app_.set_help(NO_TOPIC, HELP_ACCOUNTS);
+    draw_hints(help_line);
+    for (;;) {
+        highlight(true);
+        app_.park_cursor();
+        const key_code key = app_.get_key();
+        bool went_on = true;
+        const bool on_first = current_ == 0;
+        const bool on_last = current_ >= count() - 1;
+        switch (key) {
+            case KEY_UP:
+                if (on_first) {
+                    highlight(false);
+                    return KEY_UP;
+                }
+                show_at(current_ - 1);
+                break;
+            case KEY_DOWN:
+                if (!on_last) {
+                    show_at(current_ + 1);
+                }
+                break;
+            case KEY_PGUP:
+                if (!on_first) {
+                    page_up();
+                }
+                break;
+            case KEY_PGDN:
+                if (!on_last) {
+                    page_down();
+                }
+                break;
+            case KEY_CTRL_HOME:
+                if (!on_first) {
+                    show_at(0);
+                }
+                break;
+            case KEY_CTRL_END:
+                if (!on_last) {
+                    show_at(count() - 1);
+                }
+                break;
+            case KEY_INS: went_on = add(); break;
+            case KEY_ENTER:
+            case KEY_F2: went_on = current_ >= count() || change(); break;
+            case KEY_DEL: went_on = current_ >= count() || remove(); break;
+            case KEY_F11:
+            case KEY_ALT_F1: went_on = post_interest(); break;
+            case KEY_F9: ar_notes_window(); break;
+            case KEY_F1:
+            case KEY_F3:
+            case KEY_F6:
+            case KEY_F7:
+            case KEY_TAB:
+            case KEY_SHIFT_TAB: highlight(false); return key;
+            default: break;
+        }
+        if (!went_on) {
+            highlight(false);
+            return KEY_UP;
+        }
+        draw_hints(help_line);
+    }
+}
+
+void ar_list::apply(const ar_change& change) {
+    const std::vector<int> unknown =
+        apply_ar_change(app_.current_case, account_.written_off, app_.info.location, change);
+    for (const int code : unknown) {
+        app_.show_message(format("Unknown A/R transaction code: %04d", code));
+    }
+    if (change.added || change.removed) {
+        store_sums_();
+    }
+    if (header_ != nullptr) {
+        header_->show(app_.current_case.status);
+    }
+}
+
+interest_result ar_list::ar_interest(packed_date to_date) {
+    app_.clear_row(PROMPT_ROW);
+    app_.clear_row(LAST_ROW);
+    app_.print_row(PROMPT_ROW, "Calculating interest...");
+    const interest_result interest =
+        account_interest(app_.current_case, app_.info.location, account_.transactions(), to_date);
+    const auto refuse = [&](std::string_view message, double seconds) {
+        app_.print_row(LAST_ROW, message);
+        app_.beep();
+        app_.wait_seconds(seconds);
+    };
+    switch (interest.refusal) {
+        case interest_refusal::none: break;
+        case interest_refusal::no_rate: refuse("Can't calculate interest: No APR value.", 1); break;
+        case interest_refusal::grace_period:
+            app_.print_row(PROMPT_ROW, "Can't calculate interest: Grace period not expired.");
+            refuse(format("Try again after %s.", date_to_text(app_.current_case.due_date).c_str()),
+                   2);
+            break;
+        case interest_refusal::no_time_elapsed:
+            refuse("Can't calculate interest: No time elapsed since last interest posting.", 2);
+            break;
+        case interest_refusal::nothing_owed:
+            refuse("No interest: Balance - Payments less than or equal to 0.00.", 2);
+            break;
+    }
+    app_.clear_row(PROMPT_ROW);
+    app_.clear_row(LAST_ROW);
+    return interest;
+}
+
+bool ar_list::append(ar_transaction transaction) {
+    const int index = count();
+    transaction.id = 0;
+    if (account_.file.btrv_insert(transaction, AR_BY_ID) != BTRV_OK) {
+        app_.show_message(
+            format("Error retrieving A/R record %d - %d", index, account_.file.status()));
+        show_at(index - 1);
+        return false;
+    }
+    ar_transaction stored;
+    const bool found =
+        account_.file.btrv_get(GET_EQUAL, AR_BY_ID, transaction.id, stored) == BTRV_OK;
+    const record_position position = found ? account_.file.btrv_get_position() : NO_POSITION;
+    account_.lines.push_back({position, transaction});
+    show_at(index);
+    ar_format_line(index);
+    apply({.added = transaction});
+    show_aging(app_);
+    if (position == NO_POSITION) {
+        app_.show_message(
+            format("Error retrieving A/R record %d - %d", index, account_.file.status()));
+        return false;
+    }
+    return true;
+}
+
+// The texts and rules of the entry window, and the fields that the transaction does not use.
+void draw_entry_window(record_program& app, field_slots& slots, const ar_transaction& transaction) {
+    app.print_at(11, 19, "----- Explanation -----", ATTR_TEXT);
+    app.print_at(11, 56, "Code    Amount", ATTR_TEXT);
+    app.print_at(14, 8, "  Q    Stk#     Cost     Exemption   P? ", ATTR_CAPTION);
+    app.put_chars_attr(13, 8, '\xC4', ATTR_FRAME, 65);
+    for (const int column : {54, 61}) {
+        app.put_chars_attr(13, column, '\xC1', ATTR_FRAME);
+        app.put_chars_attr(12, column, '\xB3', ATTR_FRAME);
+    }
+    for (const int column : {13, 20, 31, 43, 48}) {
+        app.put_chars_attr(15, column, '\xB3', ATTR_FRAME);
+        app.put_chars_attr(16, column, '\xCF', ATTR_FRAME);
+    }
+    const bool merchandise = is_merchandise(transaction);
+    for (const int field : {AR_QUANTITY, AR_STOCK_NUMBER, AR_COST}) {
+        slots[field].set_key_field(!merchandise);
+    }
+    slots[AR_POSTED].set_key_field(!has_bookkeeping(app.info.location));
+}
+
+int ar_list::repeat_previous(const field_visit& visit, const ar_transaction& transaction) {
+    const int previous = std::min(current_, count()) - 1;
+    if (previous < 0) {
+        return 0;
+    }
+    if (visit.field.edits(transaction.explanation)) {
+        static_cast<void>(visit.field.fill(account_.lines[previous].record.explanation.view()));
+        return 1;
+    }
+    if (visit.field.edits(transaction.amount)) {
+        const double balance = app_.current_case.sums.balance;
+        static_cast<void>(visit.field.fill(format("%.2f", balance)));
+        return 1;
+    }
+    return 0;
+}
+
+bool ar_list::store_change(const ar_transaction& transaction) {
+    ar_transaction stored;
+    if (account_.file.btrv_get_direct(account_.lines[current_].position, stored) != BTRV_OK ||
+        account_.file.btrv_update(transaction) != BTRV_OK) {
+        app_.show_message(
+            format("Error updating A/R record %d - %d", current_, account_.file.status()));
+        return false;
+    }
+    return true;
+}
+
+ar_transaction ar_list::interest_entry(packed_date to_date) {
+    const interest_result interest = ar_interest(to_date);
+    ar_transaction transaction = new_transaction(app_.current_case, to_date);
+    if (interest.amount != 0) {
+        transaction.amount = static_cast<float>(interest.amount);
+        transaction.code = static_cast<std::int16_t>(interest.code);
+        transaction.explanation = interest.explanation;
+    }
+    return transaction;
+}
+
+std::optional<ar_transaction> ar_list::enter(ar_transaction transaction, std::string_view caption,
+                                             char& tax_flag, bool& failed) {
+    const covered_screen covered(app_, ENTRY_WINDOW);
+    app_.draw_frame_caption(ENTRY_WINDOW.top, ENTRY_WINDOW.left, caption);
+    const loaded_screen screen(app_, SCREEN_AR_TRANSACTION,
+                               ar_transaction_fields(app_, transaction, tax_flag));
+    const screen_options options{
+        .on_start = [&](field_slots& slots) { draw_entry_window(app_, slots, transaction); },
+        .repeat_field =
+            [&](const field_visit& visit) { return repeat_previous(visit, transaction); },
+    };
+    const bool is_new = transaction.id == 0;
+    for (;;) {
+        const key_code key = screen.run(options);
+        if (key == KEY_F1 || key == KEY_CTRL_F1) {
+            if (transaction.code == 0 || transaction.date == packed_date{}) {
+                app_.show_message(is_new ? "Can't insert transaction without A/R CODE or DATE"
+                                         : "Can't update transaction without A/R CODE or DATE");
+                continue;
+            }
+            failed = !is_new && !store_change(transaction);
+            if (!failed) {
+                return transaction;
+            }
+        } else if (key == KEY_F3) {
+            const answer given = app_.ask_yes_no(
+                MESSAGE_ROW,
+                "Are you sure you want to leave this transaction without saving? (Y/N) ",
+                asking::default_no);
+            app_.clear_row(MESSAGE_ROW);
+            if (given == answer::yes) {
+                return std::nullopt;
+            }
+        } else if (key == KEY_F11 || key == KEY_ALT_F1) {
+            if (transaction.date == packed_date{}) {
+                app_.show_message("You must enter a date to which to calculate interest.");
+            } else {
+                transaction = interest_entry(transaction.date);
+            }
+        }
+    }
+}
+
+bool ar_list::add() {
+    if (count() >= ROOM_TO_ADD) {
+        app_.refuse(PROMPT_ROW, "Sorry, can't add any more transactions...", 1.0);
+        return true;
+    }
+    const int kept_current = current_;
+    const int kept_top = top_;
+    show_at(count());
+    const case_record& account = app_.current_case;
+    const packed_date today = app_.today();
+    const packed_date reference =
+        reference_date_as_set(account, app_.case_detail, app_.info.location);
+    char tax_flag = 'N';
+    bool failed = false;
+    const std::optional<ar_transaction> entered =
+        enter(new_transaction(account, days_between(today, reference) > 0 ? reference : today),
+              "Add an A/R transaction", tax_flag, failed);
+    if (!entered) {
+        current_ = kept_current;
+        top_ = kept_top;
+        draw_lines();
+        return true;
+    }
+    if (!append(*entered)) {
+        return false;
+    }
+    ar_transaction taxed = *entered;
+    taxed.stock_number = {};
+    taxed.cost = 0;
+    taxed.exemption = 0;
+    taxed.quantity = 0;
+    if (tax_flag != 'Y') {
+        return true;
+    }
+    const location_record& location = app_.info.location;
+    const sales_tax tax = tax_on(taxed.amount, location);
+    if (tax.state != 0 &&
+        !append(tax_line(taxed, CODE_STATE_TAX, location.state_tax_rate, tax.state))) {
+        return false;
+    }
+    return tax.local == 0 ||
+           append(tax_line(taxed, CODE_LOCAL_TAX, location.local_tax_rate, tax.local));
+}
+
+bool ar_list::change_balance_forward() {
+    app_.beep();
+    if (!has_company()) {
+        app_.print_row(PROMPT_ROW,
+                       "Can't change Balance Forward Transaction.  Delete all A/R transactions by");
+        app_.print_row(LAST_ROW, BALANCE_FORWARD_HINT);
+        static_cast<void>(app_.get_key());
+        return true;
+    }
+    app_.print_row(PROMPT_ROW, "Can't change Balance Forward Transaction.");
+    app_.print_row(LAST_ROW, "  Do you want to change the POSTED flag: (Y/N) N\b");
+    if (app_.ask_yes_no(asking::default_no) != answer::yes) {
+        app_.print_at(LAST_ROW, 52, "Not changed!", ATTR_BRIGHT);
+        app_.wait_seconds(1.0);
+        return true;
+    }
+    positioned<ar_transaction>& forward = account_.lines[0];
+    ar_transaction stored;
+    if (account_.file.btrv_get_direct(forward.position, stored) != BTRV_OK) {
+        app_.show_message(format("Error updating A/R record %d - %d", 0, account_.file.status()));
+        return false;
+    }
+    stored.posted = stored.posted == POSTED ? UNPOSTED : POSTED;
+    if (account_.file.btrv_update(stored) != BTRV_OK) {
+        app_.show_message(format("Error updating A/R record %d - %d", 0, account_.file.status()));
+        return false;
+    }
+    forward.record = stored;
+    if (stored.is_unposted()) {
+        app_.current_case.unposted_flag = 1;
+        store_sums_();
+    }
+    ar_format_line(0);
+    return true;
+}
+
+bool ar_list::change() {
+    app_.clear_row(PROMPT_ROW);
+    app_.clear_row(LAST_ROW);
+    if (current_ == 0) {
+        return change_balance_forward();
+    }
+    positioned<ar_transaction>& chosen = account_.lines[current_];
+    ar_transaction before;
+    if (account_.file.btrv_get_direct(chosen.position, before) != BTRV_OK) {
+        app_.show_message(
+            format("Error retrieving A/R record %d - %d", current_, account_.file.status()));
+        return false;
+    }
+    char tax_flag = 'N';
+    bool failed = false;
+    const std::optional<ar_transaction> changed =
+        enter(before, "Modify an A/R transaction", tax_flag, failed);
+    if (failed) {
+        return false;
+    }
+    if (!changed || std::ranges::equal(bytes_of(*changed), bytes_of(before))) {
+        return true;
+    }
+    chosen.record = *changed;
+    draw_lines();
+    apply({.added = *changed, .removed = before});
+    show_aging(app_);
+    return true;
+}
+
+bool ar_list::remove() {
+    app_.clear_row(PROMPT_ROW);
+    app_.clear_row(LAST_ROW);
+    if (current_ == 0) {
+        app_.beep();
+        app_.print_row(
+            PROMPT_ROW,
+            "Can't delete the Balance Forward Transaction.  Delete all A/R transactions by");
+        app_.print_row(LAST_ROW, BALANCE_FORWARD_HINT);
+        static_cast<void>(app_.get_key());
+        return true;
+    }
+    const int row = row_of(current_);
+    app_.put_chars_attr(row, 0, LINE_MARK, ATTR_BRIGHT);
+    const answer given = app_.ask_yes_no(
+        PROMPT_ROW, "Are you sure you want to delete this transaction? (Y/N) ", asking::default_no);
+    app_.put_chars_attr(row, 0, '\xBA', ATTR_FRAME);
+    if (given == answer::yes) {
+        ar_transaction deleted;
+        if (account_.file.btrv_get_direct(account_.lines[current_].position, deleted) != BTRV_OK ||
+            account_.file.btrv_delete() != BTRV_OK) {
+            app_.show_message(
+                format("Error retrieving A/R record %d - %d", current_, account_.file.status()));
+            return false;
+        }
+        highlight(false);
+        account_.lines.erase(account_.lines.begin() + current_);
+        if (current_ >= count()) {
+            current_ = count() - 1;
+            top_ = std::min(top_, current_);
+        }
+        draw_lines();
+        app_.print_row(LAST_ROW, "DELETED!");
+        apply({.removed = deleted});
+        show_aging(app_);
+    } else {
+        app_.print_row(LAST_ROW, "NOT DELETED!");
+    }
+    app_.wait_seconds(1.0);
+    app_.clear_row(PROMPT_ROW);
+    app_.clear_row(LAST_ROW);
+    return true;
+}
+
+bool ar_list::post_interest() {
+    if (count() >= MAX_AR_TRANSACTIONS) {
+        app_.refuse(PROMPT_ROW, "Sorry, can't add any more transactions...", 1.0);
+        return true;
+    }
+    const packed_date today = app_.today();
+    const interest_result interest = ar_interest(today);
+    if (interest.amount == 0) {
+        return true;
+    }
+    ar_transaction transaction = new_transaction(app_.current_case, today);
+    transaction.payor_number = {};
+    transaction.amount = static_cast<float>(interest.amount);
+    transaction.code = static_cast<std::int16_t>(interest.code);
+    transaction.explanation = interest.explanation;
+    return append(transaction);
+}
+
+void ar_list::ar_notes_window() {
+    {
+        const covered_screen covered(app_, NOTES_WINDOW);
+        const loaded_screen screen(app_, SCREEN_AR_NOTES, ar_notes_fields(app_));
+        static_cast<void>(screen.run());
+    }
+    show_note_mark(app_);
+}
+
+field_result check_code(record_program& app, const ar_transaction& transaction,
+                        const field_visit& visit) {
+    if (visit.way == direction::up) {
+        return field_result::accept;
+    }
+    if (transaction.code == 0) {
+        app.refuse(PROMPT_ROW, "You must enter a GL number to proceed.", 1.0);
+        return field_result::stay;
+    }
+    const bool merchandise = is_merchandise(transaction);
+    for (const int field : {AR_QUANTITY, AR_STOCK_NUMBER, AR_COST}) {
+        visit.slots[field].set_key_field(!merchandise);
+    }
+    return field_result::accept;
+}
+
+field_result check_merchandise(record_program& app, const ar_transaction& transaction,
+                               bool is_missing, std::string_view message,
+                               const field_visit& visit) {
+    if (visit.way != direction::up && has_bookkeeping(app.info.location) &&
+        is_merchandise(transaction) && is_missing) {
+        app.refuse(PROMPT_ROW, message, 1.0);
+        return field_result::stay;
+    }
+    return field_result::accept;
+}
+
+field_result fill_exemption(record_program& app, ar_transaction& transaction,
+                            const field_visit& visit) {
+    const location_record& location = app.info.location;
+    if (location.tax_exemption != 0) {
+        const double above_cap =
+            static_cast<double>(transaction.amount) - static_cast<double>(location.tax_cap);
+        transaction.exemption = static_cast<float>(std::max(above_cap, 0.0));
+        visit.slots.show(transaction.exemption);
+    }
+    return field_result::accept;
+}
+
+}  // namespace
+
+void draw_ar_frame(display& ui) {
+    ui.draw_frame("Accounts Receivable", "07.00");
+    ui.print_at(5, 3, "Date", ATTR_TEXT);
+    ui.print_at(5, 11, "Explanation", ATTR_TEXT);
+    ui.print_at(5, 56, "Code  Amount   Balance", ATTR_TEXT);
+    for (const int row : {4, 6}) {
+        ui.put_chars_attr(row, 0, '\xC7', ATTR_FRAME);
+        ui.put_chars_attr(row, 1, '\xC4', ATTR_FRAME, 78);
+        ui.put_chars_attr(row, 79, '\xB6', ATTR_FRAME);
+    }
+    for (int row = 4; row <= KEY_LINE_ROW; ++row) {
+        const char rule = row == 4              ? '\xC2'
+                          : row == 6            ? '\xC5'
+                          : row == KEY_LINE_ROW ? '\xCF'
+                                                : '\xB3';
+        for (const int column : {9, 55, 60, 70}) {
+            ui.put_chars_attr(row, column, rule, ATTR_FRAME);
+        }
+    }
+    ui.print_at(2, 78, "%", ATTR_TEXT);
+    ui.print_at(4, 76, "[ ]", ATTR_FRAME);
+}
+
+key_code run_ar_page(record_program& app, ar_account& account,
+                     const std::function<void()>& store_sums) {
+    ar_list list(app, account, store_sums);
+    const loaded_screen screen(app, SCREEN_AR_PAGE,
+                               ar_page_fields(app, [&list](std::string_view help_line) {
+                                   return list.ar_screen(help_line);
+                               }));
+    bool opened = false;
+    const screen_options options{
+        .on_start =
+            [&](field_slots& header) {
+                if (!std::exchange(opened, true)) {
+                    list.open(header);
+                }
+            },
+        .ar_notes_window = [&list] { list.ar_notes_window(); },
+    };
+    return screen.run(options);
+}
+
+field_table ar_page_fields(record_program& app, sub_screen list) {
+    case_record& account = app.current_case;
+    bill_to_block& bill_to = app.case_detail.bill_to;
+    // clang-format off
+    return {
+        {1, 1, account.key.name, no_check, TOPIC_TEXT},
+        {2, 1, account.death_date, no_check, TOPIC_DATE},
+        {3, 1, account.key.funeral_number, no_check, TOPIC_TEXT},
+        {3, 22, account.status, no_check, TOPIC_STATUS},
+        {1, 33, bill_to.name, no_check, TOPIC_TEXT},
+        {2, 33, bill_to.address.line_1, no_check, TOPIC_TEXT},
+        {3, 33, bill_to.address.city_line, no_check, TOPIC_TEXT},
+        {1, 65, {account.statements_printed, 2}, no_check, TOPIC_NUMBER},
+        {1, 73, {account.reminder_level, 2}, no_check, TOPIC_NUMBER},
+        {2, 65, {account.sums.apr, 7}, no_check, TOPIC_NUMBER},
+        {3, 65, account.due_date, no_check, TOPIC_DATE},
+        {7, 1, std::move(list), no_check, NO_TOPIC},
+    };
+    // clang-format on
+}
+
+field_table ar_notes_fields(record_program& app) {
+    std::array<text<75>, 4>& notes = app.case_detail.account_notes;
+    return {
+        {12, 3, notes[0], no_check, TOPIC_TEXT},
+        {13, 3, notes[1], no_check, TOPIC_TEXT},
+        {14, 3, notes[2], no_check, TOPIC_TEXT},
+        {15, 3, notes[3], no_check, TOPIC_TEXT},
+    };
+}
+
+field_table ar_transaction_fields(record_program& app, ar_transaction& transaction,
+                                  char& tax_flag) {
+    const auto merchandise_check = [&app, &transaction](bool (*is_missing)(const ar_transaction&),
+                                                        std::string_view message) {
+        return [&app, &transaction, is_missing, message](const field_visit& visit) {
+            return check_merchandise(app, transaction, is_missing(transaction), message, visit);
+        };
+    };
+    const auto no_stock = [](const ar_transaction& line) { return is_blank(line.stock_number); };
+    const auto no_quantity = [](const ar_transaction& line) { return line.quantity == 0; };
+    field_table fields = {
+        {10, 9, transaction.date, no_check, TOPIC_DATE},
+        {12, 9, transaction.explanation, no_check, TOPIC_TEXT},
+        {12,
+         56,
+         {transaction.code, 4},
+         [&app, &transaction](const field_visit& visit) {
+             return check_code(app, transaction, visit);
+         },
+         TOPIC_AR_CODE},
+        {12,
+         63,
+         {transaction.amount, 9},
+         [&app, &transaction](const field_visit& visit) {
+             return fill_exemption(app, transaction, visit);
+         },
+         TOPIC_NUMBER},
+        {15,
+         9,
+         {transaction.quantity, 3},
+         merchandise_check(no_quantity, "You must enter a QUANTITY to proceed."),
+         TOPIC_NUMBER},
+        {15, 15, transaction.stock_number,
+         merchandise_check(no_stock, "You must enter a STOCK number to proceed."), TOPIC_TEXT},
+        {15, 22, {transaction.cost, 8}, no_check, TOPIC_NUMBER},
+        {15, 33, {transaction.exemption, 9}, no_check, TOPIC_NUMBER},
+        {15, 45, {transaction.posted, 2}, no_check, TOPIC_POSTED},
+        {15, 50, tax_flag, no_check, TOPIC_YES_NO},
+    };
+    return fields;
+}
+
+}  // namespace qv::reclib

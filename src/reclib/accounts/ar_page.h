@@ -1,0 +1,28 @@
+// The accounting page of a case (screen 5): the account's header, and the list of its
+// transactions with their running balances, on which transactions are added, changed and
+// deleted, interest is posted and the account's notes are kept.
+#pragma once
+
+#include <functional>
+
+#include "reclib/accounts/ar_account.h"
+#include "reclib/entry/field_table.h"
+
+namespace qv::reclib {
+
+// Clears the screen for the page and draws its frame, heads and rules.
+void draw_ar_frame(display& ui);
+
+// Runs the page over the loaded account until a key ends it. `store_sums` writes the case's sums
+// to its stored record; it runs after every change to the account's transactions, so that the
+// stored balance is the sum of the stored transactions whatever happens next.
+key_code run_ar_page(record_program& app, ar_account& account,
+                     const std::function<void()>& store_sums);
+
+// The tables of screens 5, 6 and 20.
+field_table ar_page_fields(record_program& app, sub_screen list);
+field_table ar_notes_fields(record_program& app);
+field_table ar_transaction_fields(record_program& app, office::ar_transaction& transaction,
+                                  char& tax_flag);
+
+}  // namespace qv::reclib

@@ -1,0 +1,225 @@
+#include <random>
+
+#include "case/accounts/accounts_page.h"
+#include "case/find/find_case.h"
+#include "case/save/save_case.h"
+#include "fixture.h"
+#include "office/files/catalogue.h"
+#include "office/money.h"
+#include "office/records/ar_transaction.h"
+
+namespace qv::cases {
+namespace {
+
+// With its two tax lines a new transaction leaves at most 199.
+constexpr int ROOM_TO_ADD = 197;
+
+class accounts : public case_test {
+protected:
+    void SetUp() override { install_inventory(); }
+
+    // A case of 1000.00 in services, not yet opened as an account.
+    case_key add_billed_case(std::string_view name = "DOE, JANE") {
+        return office.add_case(name, "26-001", [](case_record& head, case_detail_record& detail) {
+            head.status = STATUS_RECEIVABLE;
+            head.death_date = {20, 12, 2026};
+            detail.services[0].code = 4010;
+            detail.services[0].description = text<26>::padded("Professional services");
+            detail.services[0].amount = 1000;
+        });
+    }
+
+    // Opens the account of the case as F9 and A do.
+    template <class... Steps>
+    int on_accounts_page(const case_key& key, const Steps&... steps) {
+        return run_piece(
+            [&](case_program& app) {
+                bool in_use = false;
+                ASSERT_TRUE(read_locked(app, key, in_use));
+                ASSERT_TRUE(ensure_case_detail(app));
+                app.take_loaded_case();
+                open_accounts_page(app);
+            },
+            steps...);
+    }
+
+    std::vector<ar_transaction> transactions_of(const case_key& key) const {
+        return office.records.all<ar_transaction>(AR_BY_CASE, key);
+    }
+    double stored_balance() const { return office.records.all<case_record>().at(0).sums.balance; }
+};
+
+TEST_F(accounts, a_payment_with_its_taxes_is_listed_filed_and_stored_at_once) {
+    office.change_location([](location_record& location) {
+        location.state_code = text<2>("TN");
+        location.state_tax_rate = 6;
+        location.local_tax_rate = 2.25f;
+        location.tax_cap = 1600;
+    });
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", row_shows(7, "Balance forward from memorandum of charges."),
+                     "<Ins>Casket<Enter>4010<Enter>200000<Down*6>Y<F1>", row_shows(8, "Casket"),
+                     row_shows(9, "State Tax @ 6.000% on 2000.00"),
+                     row_shows(10, "Local Tax @ 2.250% on 2000.00"),
+                     row_shows(10, "2040│    36.00│ 3156.00"),
+                     "<Ins>Check<Enter>1165<Enter>-50000<F1>",
+                     row_shows(11, "1165│  -500.00│ 2656.00"), "<Tab>");
+    const std::vector<ar_transaction> stored = transactions_of(key);
+    ASSERT_EQ(stored.size(), 5U);
+    const case_sums sums = office.records.all<case_record>().at(0).sums;
+    EXPECT_DOUBLE_EQ(sums.balance, 2656.00);
+    EXPECT_DOUBLE_EQ(sums.account_state_tax, 120.00);
+    EXPECT_DOUBLE_EQ(sums.account_local_tax, 36.00);
+    EXPECT_DOUBLE_EQ(sums.account_credits, 500.00);
+    EXPECT_DOUBLE_EQ(sums.state_tax_rate, 6);
+}
+
+// The rule of every account: its stored balance is the sum of its stored transactions, and the
+// list shows the running sums.
+TEST_F(accounts, a_random_run_of_changes_keeps_the_balance_the_sum_of_the_transactions) {
+    const case_key key = add_billed_case();
+    std::mt19937 random(20261226);
+    const int codes[] = {1160, 1165, 4010, 2030, 4950, 9010, 8110};
+    testing::script keys("Y");
+    int count = 1;
+    const auto amount = [&] {
+        std::uniform_int_distribution<int> cents(-99999, 99999);
+        return std::to_string(cents(random));
+    };
+    for (int step = 0; step < 40; ++step) {
+        const int choice = std::uniform_int_distribution<int>(0, 3)(random);
+        if (choice == 0 && count > 1) {
+            keys.add("<Del>Y");
+            --count;
+        } else if (choice == 1 && count > 1) {
+            keys.add("<Enter><Up*10><Down*3><Home>" + amount() + "<F1>");
+        } else if (count < 13) {
+            const int code = codes[std::uniform_int_distribution<int>(0, 6)(random)];
+            keys.add("<Ins>Line<Enter>" + std::to_string(code) + "<Enter>" + amount() + "<F1>");
+            ++count;
+        }
+    }
+    std::vector<std::string> shown_balances;
+    keys.add([&](const testing::screen_text& screen) {
+        for (int row = 7; row < 7 + count; ++row) {
+            shown_balances.push_back(screen.at({row, 71}, 8));
+        }
+    });
+    keys.add("<F1>");
+    on_accounts_page(key, keys);
+
+    const std::vector<ar_transaction> stored = transactions_of(key);
+    ASSERT_EQ(std::ssize(stored), count);
+    double sum = 0;
+    for (const ar_transaction& transaction : stored) {
+        sum = round_cents(sum + round_cents(transaction.amount));
+    }
+    EXPECT_DOUBLE_EQ(stored_balance(), sum);
+    // The list keeps the balance forward first and the rest in the order they were added.
+    double running = 0;
+    for (int index = 0; index < count; ++index) {
+        running = round_cents(running + round_cents(stored[index].amount));
+        EXPECT_EQ(shown_balances.at(index), format("%8.2f", running)) << index;
+    }
+}
+
+TEST_F(accounts, the_balance_forward_stays_first_before_an_earlier_deposit_and_stays_put) {
+    const case_key key = add_billed_case();
+    const auto add = [&](packed_date date, float amount) {
+        ar_transaction line{};
+        line.owner = key;
+        line.date = date;
+        line.amount = amount;
+        line.code = CODE_BALANCE_FORWARD;
+        line.posted = UNPOSTED;
+        office.records.insert(line);
+    };
+    add({20, 12, 2026}, 1000);
+    add({1, 12, 2026}, -200);
+    on_accounts_page(key, row_shows(7, "1110│  1000.00│ 1000.00"),
+                     row_shows(8, "1110│  -200.00│  800.00"), "<Del>",
+                     shows("Can't delete the Balance Forward Transaction."), "<Enter><Tab>");
+    EXPECT_EQ(transactions_of(key).size(), 2U);
+}
+
+TEST_F(accounts, a_long_account_opens_on_its_last_lines_and_pages_through_all_of_them) {
+    const case_key key = add_billed_case();
+    for (int day = 1; day <= 24; ++day) {
+        ar_transaction line{};
+        line.owner = key;
+        line.date = {static_cast<std::uint8_t>(day), 1, 2027};
+        line.amount = day == 1 ? 1000 : -10;
+        line.code = static_cast<std::int16_t>(day == 1 ? CODE_BALANCE_FORWARD : 1160);
+        office.records.insert(line);
+    }
+    on_accounts_page(key, row_shows(7, "01/17/27"), row_shows(14, "01/24/27"),
+                     row_shows(14, "770.00"), "<PgDn>", row_shows(14, "01/24/27"), "<Ctrl-Home>",
+                     row_shows(7, "01/01/27"), row_shows(7, "1000.00"), "<PgDn><PgDn>",
+                     row_shows(20, "01/24/27"), row_shows(20, "770.00"), "<PgUp>",
+                     row_shows(7, "01/11/27"), row_shows(7, "900.00"), "<PgUp>",
+                     row_shows(7, "01/01/27"), "<F3>");
+}
+
+TEST_F(accounts, interest_is_posted_up_to_today_and_paying_it_off_settles_the_account) {
+    office.change_location([](location_record& location) {
+        location.apr = 18;
+        location.mark_settled = 1;
+    });
+    const case_key key = add_billed_case();
+    // Opened on 12/20/26 with no grace period; today is 12/26/26: six days on 1000.00.
+    on_accounts_page(key, "Y", "<F11>", row_shows(8, "8110│     2.96│ 1002.96"),
+                     "<Ins>Paid in full<Enter>1160<Enter>-100296<F1>",
+                     row_shows(9, "-1002.96│    0.00"), row_shows(3, "Status S"), "<F1>");
+    const case_record stored = office.records.all<case_record>().at(0);
+    EXPECT_DOUBLE_EQ(stored.sums.finance_charges, 2.96);
+    EXPECT_DOUBLE_EQ(stored.sums.balance, 0);
+}
+
+TEST_F(accounts, room_for_its_tax_lines_is_kept_when_adding) {
+    const case_key key = add_billed_case();
+    for (int line_number = 0; line_number < ROOM_TO_ADD; ++line_number) {
+        ar_transaction line{};
+        line.owner = key;
+        line.amount = 1;
+        line.code = 4010;
+        office.records.insert(line);
+    }
+    on_accounts_page(key, "<Ins>", lacks("Add an A/R transaction"), "<F3>");
+    EXPECT_EQ(std::ssize(transactions_of(key)), ROOM_TO_ADD);
+}
+
+TEST_F(accounts, f10_repeats_the_explanation_above_and_offers_the_balance_as_the_amount) {
+    office.change_location([](location_record& location) {
+        location.tax_cap = 1600;
+        location.tax_exemption = 100;
+    });
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins><F10>", "1160<Enter><F10>", row_shows(12, "1160"),
+                     row_shows(12, "1000.00"), "<Up><Home>200000<Enter>", row_shows(15, "400.00"),
+                     "<F1>", "<F3>");
+    const std::vector<ar_transaction> stored = transactions_of(key);
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[1].explanation.trimmed(), stored[0].explanation.trimmed());
+    EXPECT_FLOAT_EQ(stored[1].exemption, 400);
+}
+
+TEST_F(accounts, status_d_deletes_every_transaction_once_the_user_agrees) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y<Ins>Cash<Enter>1160<Enter>-10000<F1>", "<Up*2><Up*7>D<Enter><F1>",
+                     shows("Delete all AR transactions? (Y/N) N"), "Y");
+    EXPECT_THAT(transactions_of(key), ::testing::IsEmpty());
+    const case_record stored = office.records.all<case_record>().at(0);
+    EXPECT_EQ(stored.sums.balance, 0);
+    EXPECT_EQ(stored.sums.account_credits, 0);
+}
+
+TEST_F(accounts, a_hang_up_after_a_payment_leaves_the_balance_stored) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins>Cash<Enter>1160<Enter>-12345<F1>",
+                     row_shows(8, "-123.45│  876.55"));
+    EXPECT_EQ(transactions_of(key).size(), 2U);
+    EXPECT_DOUBLE_EQ(stored_balance(), 876.55);
+}
+
+}  // namespace
+}  // namespace qv::cases

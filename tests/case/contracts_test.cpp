@@ -1,0 +1,110 @@
+#include "case/find/find_case.h"
+#include "case/preneed/contract_list.h"
+#include "case/save/save_case.h"
+#include "fixture.h"
+#include "office/files/catalogue.h"
+
+namespace qv::cases {
+namespace {
+
+constexpr std::uint32_t FILED_SSN = 123456789;
+
+class contracts : public case_test {
+protected:
+    void SetUp() override { install_inventory(); }
+
+    // An at-need case, never marked preneed, with two contracts of two transactions each.
+    case_key add_case_with_contracts() {
+        const case_key key =
+            office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+                head.status = STATUS_RECEIVABLE;
+                head.death_date = {20, 12, 2026};
+                head.case_date = {21, 12, 2026};
+                head.ssn = text<11>("123-45-6789");
+                head.ssn_number = static_cast<std::int32_t>(FILED_SSN);
+            });
+        for (const std::string_view number : {"PN-1", "PN-2"}) {
+            preneed_contract contract{};
+            contract.case_id = FILED_SSN;
+            contract.contract_number = text<9>::padded(number);
+            contract.date = {1, 3, 2020};
+            office.records.insert(contract);
+            for (const float amount : {1000.0F, 250.5F}) {
+                preneed_transaction payment{};
+                payment.contract_number = contract.contract_number;
+                payment.amount = amount;
+                payment.code = 1160;
+                office.records.insert(payment);
+            }
+        }
+        return key;
+    }
+
+    static void load(case_program& app, const case_key& key) {
+        bool in_use = false;
+        ASSERT_TRUE(read_locked(app, key, in_use));
+        ASSERT_TRUE(ensure_case_detail(app));
+        app.take_loaded_case();
+    }
+
+    std::vector<std::uint32_t> case_ids() const {
+        std::vector<std::uint32_t> ids;
+        for (const preneed_contract& contract : office.records.all<preneed_contract>()) {
+            ids.push_back(contract.case_id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(contracts, follow_a_new_social_security_number_once_one_of_them_is_picked) {
+    const case_key key = add_case_with_contracts();
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            app.current_case.ssn = text<11>("987-65-4321");
+            save_case(app, KEY_F1);
+        },
+        shows(" Contract    Date    Value   Fnce "), shows("PN-1      03/01/20  1250.50"),
+        "<Down><Enter>");
+    EXPECT_THAT(case_ids(), ::testing::ElementsAre(987654321U, 987654321U));
+}
+
+TEST_F(contracts, stay_under_the_old_number_when_the_list_is_left_with_f3) {
+    const case_key key = add_case_with_contracts();
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            app.current_case.ssn = text<11>("987-65-4321");
+            save_case(app, KEY_F1);
+        },
+        "<F3>");
+    EXPECT_THAT(case_ids(), ::testing::ElementsAre(FILED_SSN, FILED_SSN));
+}
+
+TEST_F(contracts, go_with_their_ledgers_when_the_case_is_deleted) {
+    const case_key key = add_case_with_contracts();
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            delete_contracts(app, FILED_SSN);
+        },
+        "<Enter>");
+    EXPECT_THAT(office.records.all<preneed_contract>(), ::testing::IsEmpty());
+    EXPECT_THAT(office.records.all<preneed_transaction>(), ::testing::IsEmpty());
+}
+
+TEST_F(contracts, one_deleted_in_the_list_takes_its_ledger_and_leaves_the_other) {
+    const case_key key = add_case_with_contracts();
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            delete_contracts(app, FILED_SSN);
+        },
+        "<Del>Y", "<F3>");
+    ASSERT_EQ(office.records.all<preneed_contract>().size(), 1U);
+    EXPECT_EQ(office.records.all<preneed_contract>()[0].contract_number.trimmed(), "PN-2");
+    EXPECT_EQ(office.records.all<preneed_transaction>().size(), 2U);
+}
+
+}  // namespace
+}  // namespace qv::cases

@@ -109,5 +109,12 @@ TEST_F(selection_test, the_sums_window_shows_an_accounts_stored_totals) {
     EXPECT_DOUBLE_EQ(office.records.all<case_record>().at(0).sums.balance, 300.00);
 }
 
+TEST_F(selection_test, f9_opens_the_accounting_page_and_f3_comes_back_to_the_list) {
+    station.run(ar_main, {"1"}, "N<Enter>", shows("ADAMS, ANN"), "<F9>",
+                shows("Do you want to CREATE an A/R record now? (Y/N)"), "Y",
+                shows("Balance forward from memorandum of charges."), "<F3>",
+                shows("Accounts Receivable List"), shows("press F9:A/R"), "<F3><F3>");
+}
+
 }  // namespace
 }  // namespace qv::ar

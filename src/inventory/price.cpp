@@ -120,6 +120,7 @@ private:
     int cents_ = 0;
     int markup_ = 0;
     int margin_ = 0;
+    bool fresh_ = true;  // the first digit typed replaces the value shown
 };
 
 void calculator::draw_history(int bar) {
@@ -197,8 +198,11 @@ std::optional<float> calculator::run() {
         const int limit = active_ == 0 ? 9999 : active_ == 1 ? 999 : 99;
         if (key == KEY_LEFT || key == KEY_RIGHT) {
             active_ = (active_ + (key == KEY_RIGHT ? 1 : 2)) % 3;
-        } else if (is_digit(key)) {
-            const int grown = value * 10 + (key - '0');
+            fresh_ = true;
+            continue;
+        }
+        if (is_digit(key)) {
+            const int grown = (fresh_ ? 0 : value) * 10 + (key - '0');
             value = grown <= limit ? grown : value;
         } else if (key == KEY_BACKSPACE) {
             value /= 10;
@@ -208,6 +212,8 @@ std::optional<float> calculator::run() {
             program_.call_help();
         } else if (key == KEY_ENTER) {
             compute();
+            fresh_ = true;
+            continue;
         } else if (key == KEY_UP) {
             if (const std::optional<float> taken = browse_history()) {
                 return *taken < 0 ? std::nullopt : taken;
@@ -217,6 +223,7 @@ std::optional<float> calculator::run() {
         } else if (key == KEY_F3) {
             return std::nullopt;
         }
+        fresh_ = false;
     }
 }
 

@@ -213,6 +213,22 @@ TEST_F(accounts, status_d_deletes_every_transaction_once_the_user_agrees) {
     EXPECT_EQ(stored.sums.account_credits, 0);
 }
 
+TEST_F(accounts, f3_puts_the_header_back_and_deletes_nothing) {
+    const case_key key = add_billed_case();
+    run_piece(
+        [&](case_program& app) {
+            bool in_use = false;
+            ASSERT_TRUE(read_locked(app, key, in_use));
+            ASSERT_TRUE(ensure_case_detail(app));
+            app.take_loaded_case();
+            open_accounts_page(app);
+            EXPECT_EQ(app.current_case.status, STATUS_RECEIVABLE);
+            EXPECT_EQ(app.current_case.due_date, (packed_date{20, 12, 2026}));
+        },
+        "Y<Up><Up*7>D<Enter><Down*6><Home>010127<Enter>", row_shows(3, "Due 01/01/27"), "<F3>");
+    EXPECT_EQ(transactions_of(key).size(), 1U);
+}
+
 TEST_F(accounts, a_hang_up_after_a_payment_leaves_the_balance_stored) {
     const case_key key = add_billed_case();
     on_accounts_page(key, "Y", "<Ins>Cash<Enter>1160<Enter>-12345<F1>",

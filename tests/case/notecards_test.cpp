@@ -55,3 +55,30 @@ TEST_F(notecards, a_found_case_whose_card_was_renamed_can_take_the_new_name) {
 
 }  // namespace
 }  // namespace qv::cases
+
+namespace qv::cases {
+namespace {
+
+TEST_F(notecards, a_trade_work_case_bills_the_client_it_picks) {
+    payor_record client{};
+    client.number = text<9>::padded("TW100");
+    client.name = text<30>::padded("ACME FUNERAL SERVICE");
+    client.billing.address.line_1 = text<30>::padded("PO Box 9");
+    client.billing.phone = text<12>::padded("555-0100");
+    office.records.insert(client);
+    office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+        head.case_type = text<2>("TW");
+        head.death_date = {26, 12, 2026};
+    });
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", "<PgDn>", "<Down*35>", "TW<Enter>",
+                     shows("TW Client"), "<Enter>", row_shows(10, "ACME FUNERAL SERVICE"), "<F1>",
+                     "<F3>");
+    const case_record head = office.records.all<case_record>().at(0);
+    const case_detail_record detail = office.records.all<case_detail_record>().at(0);
+    EXPECT_EQ(head.payor_number.trimmed(), "TW100");
+    EXPECT_EQ(detail.bill_to.name.trimmed(), "ACME FUNERAL SERVICE");
+    EXPECT_EQ(detail.bill_to.address.line_1.trimmed(), "PO Box 9");
+}
+
+}  // namespace
+}  // namespace qv::cases

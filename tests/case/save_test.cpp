@@ -132,3 +132,23 @@ TEST_F(saving, a_deleted_case_leaves_nothing_behind) {
 
 }  // namespace
 }  // namespace qv::cases
+
+namespace qv::cases {
+namespace {
+
+TEST_F(saving, a_case_given_up_for_a_blank_one_is_let_go) {
+    const case_key key = office.add_case("DOE, JANE", "26-001");
+    const auto locks = [&](btrv_status expected) {
+        return [&, expected] {
+            case_record held{};
+            auto cases = office.records.files().open<case_record>();
+            EXPECT_EQ(cases.btrv_get(GET_EQUAL + NO_WAIT_LOCK, CASE_BY_NAME, key, held), expected);
+        };
+    };
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", row_shows(2, "DOE, JANE"),
+                     std::function<void()>(locks(BTRV_RECORD_LOCKED)), "<F2>", "<F3>",
+                     row_shows(2, "LAST, FIRST"), std::function<void()>(locks(BTRV_OK)), "<F3>");
+}
+
+}  // namespace
+}  // namespace qv::cases

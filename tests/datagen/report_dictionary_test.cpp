@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "office/files/catalogue.h"
 #include "office/records/case_record.h"
@@ -51,6 +55,37 @@ TEST(report_dictionary, keeps_every_field_inside_its_record_and_no_password) {
         return entry.file == office::FILE_INFO + 1 && entry.offset >= START && entry.offset < END;
     });
     EXPECT_FALSE(passwords_named);
+}
+
+// The names that docs/reports.md lists, with `SVCn_CODE`, n = 1 to 18 standing for 18 of them.
+std::set<std::string> documented_names() {
+    std::ifstream file(std::string(QV_SOURCE_DIR) + "/docs/reports.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string contents = text.str();
+    const std::regex entry("`([A-Z0-9_n]+)`(, n = ([0-9]+) to ([0-9]+))?");
+    std::set<std::string> names;
+    for (auto match = std::sregex_iterator(contents.begin(), contents.end(), entry);
+         match != std::sregex_iterator(); ++match) {
+        const std::string name = (*match)[1];
+        if (!(*match)[2].matched) {
+            names.insert(name);
+            continue;
+        }
+        for (int number = std::stoi((*match)[3]); number <= std::stoi((*match)[4]); ++number) {
+            std::string numbered = name;
+            numbered.replace(numbered.find('n'), 1, std::to_string(number));
+            names.insert(numbered);
+        }
+    }
+    return names;
+}
+
+TEST(report_dictionary, is_described_name_by_name_for_the_office) {
+    const std::set<std::string> documented = documented_names();
+    for (const office::dictionary_entry& entry : report_dictionary()) {
+        EXPECT_TRUE(documented.contains(entry.name.str())) << entry.name.str();
+    }
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ TEST_F(inventory_test, a_new_category_left_as_it_came_is_not_asked_about_nor_sav
     EXPECT_TRUE(categories().empty());
 }
 
+TEST_F(inventory_test, the_calculator_gives_the_price_of_a_multiple_typed_in) {
+    office::category_record casket = office::new_category();
+    casket.number = text<4>::padded("C1");
+    casket.cost = 40;
+    casket.price = 60;
+    office.records.insert(casket);
+    run({"1"}, "1<F2><F5>", shows("Multiple:  1.50"), "250<Enter>", shows("100.000"), "<F1>",
+        shows("Markup      150%"), "<F1><F3><F3>");
+    EXPECT_FLOAT_EQ(categories().at(0).price, 100);
+}
+
 TEST_F(inventory_test, a_category_without_a_number_is_not_saved) {
     run({"2"}, "1<Ins><Enter><Enter>4710<Enter>OAK<F1><F3><Enter><F3><F3>");
     EXPECT_TRUE(station.ever_showed("Can't save record without Category Number!"));

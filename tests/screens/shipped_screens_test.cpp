@@ -90,6 +90,8 @@ const std::vector<bound_screen>& bound_screens() {
         card_table(cases::doctor_card),
         card_table(cases::director_card),
         card_table(cases::clergy_card),
+        card_table(cases::payor_card),
+        card_table(cases::vendor_card),
         {SCREEN_AR_TRANSACTION,
          [](platform::machine& pc, const table_check& check) {
              cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});

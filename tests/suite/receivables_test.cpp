@@ -36,18 +36,23 @@ void add_account(const test_office& office, std::string_view name, std::string_v
     office.records.insert(charge);
 }
 
-TEST(receivables, a_marked_account_is_printed_on_a_statement_in_lpt1) {
+TEST(receivables, a_statement_is_printed_from_the_main_menu_into_lpt1) {
     const test_office office;
     add_account(office, "DOE, JANE", "26-014", 4200.00F);
     add_account(office, "ROE, MARY", "26-015", 950.00F);
-    tmux_session user(office, "QVUSER=0 QVAR 1");
-    user.sees("A/R selection method:").types("n").sees("Enter starting name").types("<Enter>");
+    tmux_session user(office, "quarrow NOANIM");
+    user.sees("Select an Option")
+        .types("D")
+        .sees("A/R selection method:")
+        .types("n")
+        .sees("Enter starting name")
+        .types("<Enter>");
     user.sees("Accounts Receivable List").sees("DOE, JANE").sees("ROE, MARY").sees("5150.00");
     user.types("y").types("p").sees("Enter date to be used for invoices:").types("<Enter>");
     user.sees("Do you want to print envelopes? (Y/N)").types("n");
     user.sees("Current printer is Plain text (LPT1)").types("p");
     user.sees("Press any key to start printing; F3:QUIT to stop, S to skip.").types(" ");
-    user.sees("A/R selection method:").types("<F3>").sees("[exit 1]");
+    user.sees("A/R selection method:").types("<F3>").sees("Select an Option");
     std::vector<std::string> jobs;
     for (const auto& entry : std::filesystem::directory_iterator(office.path() / "lpt1")) {
         std::ifstream job(entry.path(), std::ios::binary);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ar/list/account_page.h"
+#include "ar/list/sums_window.h"
+#include "ar/posting/posting.h"
 #include "ar/run/statement_run.h"
 #include "office/dates.h"
 #include "office/money.h"
@@ -55,6 +57,7 @@ private:
     void mark(bool on);
     void mark_all();
     void open_account();
+    void post_all();
     // True when the list is to be left.
     bool print();
 };
@@ -70,6 +73,9 @@ void account_list::show_help() {
         app_.print_at(23, 1, "  To view an account, move the bar to the name and press F9:A/R",
                       ATTR_BRIGHT);
         app_.print_at(24, 1, "    To start printing, press P", ATTR_BRIGHT);
+        if (!office::is_blank(app_.info.location.company_id)) {
+            app_.print_at(24, 31, "; to transfer data to bookkeeping, press T", ATTR_BRIGHT);
+        }
     }
 }
 
@@ -144,6 +150,19 @@ void account_list::open_account() {
     bar(true);
 }
 
+void account_list::post_all() {
+    if (office::is_blank(app_.info.location.company_id) ||
+        app_.selection_key != office::CASE_BY_STATUS || app_.access_level.level != 1) {
+        return;
+    }
+    bar(false);
+    post_listed_accounts(app_, selection_.positions);
+    page_ = 0;
+    row_ = 0;
+    draw_page();
+    bar(true);
+}
+
 bool account_list::print() {
     if (std::ranges::all_of(marks_, [](record_position mark) { return mark == 0; })) {
         app_.clear_status_rows();
@@ -190,8 +209,14 @@ void account_list::run() {
             mark_all();
         } else if (key == KEY_F9) {
             open_account();
+        } else if (key == KEY_SHIFT_F9) {
+            bar(false);
+            edit_account_sums(app_, selection_.positions[current()]);
+            bar(true);
         } else if ((key == 'P' || key == 'p') && print()) {
             return;
+        } else if (key == 'T' || key == 't') {
+            post_all();
         } else if (key == KEY_F3) {
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ar/posting/posting.h"
 #include "office/names.h"
 #include "platform/program.h"
 #include "reclib/accounts/ar_page.h"
@@ -109,6 +110,9 @@ void open_account_page(receivables& app, record_position position) {
                 account.ar_confirm_delete_all(status_before);
                 store_sums(app);
             } else {
+                if (posts_after_page(app)) {
+                    static_cast<void>(post_current_account(app, false));
+                }
                 write_back(app, before, detail_before);
             }
         }

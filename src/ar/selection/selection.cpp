@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ar/selection/line_input.h"
+#include "ar/selection/payor_account.h"
 #include "office/dates.h"
 #include "office/money.h"
 #include "reclib/toolkit/attributes.h"
@@ -29,6 +30,7 @@ struct scan_plan {
     std::vector<std::byte> start;
     std::function<verdict(const case_record&)> filter;
     char status_letter = 0;
+    bool by_payor = false;  // the cases feed one summary account per payor
 };
 
 // The typed text counts as a start of the field unless it is blank or holds a '*'.
@@ -192,6 +194,24 @@ std::optional<scan_plan> by_age(receivables& app) {
     return plan;
 }
 
+std::optional<scan_plan> by_payor(receivables& app) {
+    const auto typed =
+        prompt_text(app, "    Enter starting payor number to look for (Enter for all): ", 9);
+    if (!typed) {
+        return std::nullopt;
+    }
+    scan_plan plan;
+    plan.key = office::CASE_BY_PAYOR;
+    plan.by_payor = true;
+    // The top of the balances, which the key holds from the highest down.
+    const auto key = office::make_key(text<9>::padded(*typed), le<double>(999999.99));
+    plan.start.assign(key.begin(), key.end());
+    plan.filter = [typed = *typed](const case_record& account) {
+        return begins(account.payor_number.raw(), typed) ? verdict::take : verdict::stop;
+    };
+    return plan;
+}
+
 // Nothing when the user ends the program.
 std::optional<scan_plan> ask_method(receivables& app) {
     app.screens.unload_screen();
@@ -211,6 +231,7 @@ std::optional<scan_plan> ask_method(receivables& app) {
             case 'S': return by_status(app);
             case 'F': return by_funeral_number(app);
             case 'A': return by_age(app);
+            case 'P': return by_payor(app);
             default: break;
         }
         if (key == KEY_F3) {
@@ -237,6 +258,54 @@ bool go_on_scanning(receivables& app) {
     return key != KEY_F3;
 }
 
+void take_account(receivables& app, account_selection& selection, const case_record& account,
+                  record_position position) {
+    if (selection.positions.size() < ROWS_PER_PAGE) {
+        draw_account_row(app, static_cast<int>(selection.positions.size()), account, false);
+    }
+    selection.positions.push_back(position);
+    selection.totals.add(account);
+}
+
+// The cases of one payor, summed while the scan is among them.
+struct payor_group {
+    std::optional<text<9>> payor;
+    payor_sums sums;
+
+    // The summary account of the payor so far as the next row. False when it failed.
+    bool close(receivables& app, account_selection& selection) {
+        if (!payor || office::round_cents(sums.balance) == 0) {
+            return true;
+        }
+        const std::optional<record_position> position = make_payor_account(app, *payor, sums);
+        if (!position) {
+            return false;
+        }
+        take_account(app, selection, app.current_case, *position);
+        return true;
+    }
+
+    // False when the scan is to stop.
+    bool add(receivables& app, account_selection& selection, case_record& account) {
+        if (payor && account.payor_number != *payor) {
+            const record_position position = app.case_file.btrv_get_position();
+            if (!close(app, selection)) {
+                return false;
+            }
+            if (app.case_file.btrv_get_direct(position, account, office::CASE_BY_PAYOR) !=
+                BTRV_OK) {
+                static_cast<void>(
+                    app.show_file_error("Error regaining position in", app.case_file));
+                return false;
+            }
+            sums = {};
+        }
+        sums.add(account);
+        payor = account.payor_number;
+        return true;
+    }
+};
+
 account_selection scan(receivables& app, const scan_plan& plan) {
     account_selection selection;
     selection.status_letter = plan.status_letter;
@@ -246,6 +315,7 @@ account_selection scan(receivables& app, const scan_plan& plan) {
     btrv_operation operation = plan.first_operation;
     bool first = true;
     btrv_status status = BTRV_OK;
+    payor_group group;
     while (selection.positions.size() < MAX_LISTED_ACCOUNTS) {
         case_record account{};
         status = first ? app.case_file.btrv_get(operation, plan.key, office::key_value(plan.start),
@@ -263,11 +333,16 @@ account_selection scan(receivables& app, const scan_plan& plan) {
         if (given == verdict::skip) {
             continue;
         }
-        if (selection.positions.size() < ROWS_PER_PAGE) {
-            draw_account_row(app, static_cast<int>(selection.positions.size()), account, false);
+        if (plan.by_payor) {
+            if (!group.add(app, selection, account)) {
+                break;
+            }
+            continue;
         }
-        selection.positions.push_back(app.case_file.btrv_get_position());
-        selection.totals.add(account);
+        take_account(app, selection, account, app.case_file.btrv_get_position());
+    }
+    if (plan.by_payor && !group.close(app, selection)) {
+        selection.positions.clear();
     }
     if (status != BTRV_OK && status != BTRV_END_OF_FILE && status != BTRV_KEY_NOT_FOUND) {
         static_cast<void>(app.show_message(

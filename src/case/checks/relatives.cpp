@@ -110,10 +110,15 @@ field_result transfer_parent(case_program& app, const field_visit& visit, const 
                 status = insert_survivor(file, survivor);
             }
             if (status != BTRV_OK) {
-                app.show_message(format(found != listed.end()
-                                            ? "Error updating %s survivor record - %d"
-                                            : "Error inserting %s survivor record - %d",
-                                        who.code == "FA" ? "Father's" : "Mother's", status));
+                const bool father = who.code == "FA";
+                app.show_message(
+                    found != listed.end()
+                        ? format(father ? "Error updating Father's survivor record - %d"
+                                        : "Error updating Mother's survivor record - %d",
+                                 status)
+                        : format(father ? "Error inserting Father's survivor record - %d"
+                                        : "Error inserting Mother's survivor record - %d",
+                                 status));
                 return;
             }
             app.unsaved_dependents = !app.case_loaded;

@@ -1,6 +1,7 @@
 #include "case/merchandise/merchandise.h"
 
 #include "case/help_topics.h"
+#include "case/notecards/notecard_lookups.h"
 #include "case/pages/page_fields.h"
 #include "office/records/parameter_blocks.h"
 #include "office/records/transaction_codes.h"
@@ -63,19 +64,19 @@ field_result edit_link(case_program& app, const field_visit& visit, merchandise_
                                  {line.cost, 8},
                                  no_check,
                                  TOPIC_NUMBER,
-                                 "%f|·[99999.99",
+                                 std::string("%f|·[99999.99"_cp),
                                  "",
                                  "merchandise cost"});
     } else {
         inline_fields.push_back({row, stock_column, line.stock_number,
-                                 with(app, check_stock_number), TOPIC_TEXT, "%s|·[&!", "",
-                                 "inventory stock number"});
+                                 with(app, check_stock_number), TOPIC_TEXT,
+                                 std::string("%s|·[&!"_cp), "", "inventory stock number"});
         inline_fields.push_back({row,
                                  left ? 25 : 65,
                                  {line.quantity, 3},
                                  with(app, check_quantity),
                                  TOPIC_NUMBER,
-                                 "%i|·[&9",
+                                 std::string("%i|·[&9"_cp),
                                  "",
                                  "quantity"});
         if (rights.is_owner()) {
@@ -86,7 +87,7 @@ field_result edit_link(case_program& app, const field_visit& visit, merchandise_
                  {line.cost, 8},
                  no_check,
                  TOPIC_NUMBER,
-                 "%f|·[99999.99",
+                 std::string("%f|·[99999.99"_cp),
                  "",
                  "merchandise cost, optional if integrated with Quarrow Tallion"});
         }
@@ -174,6 +175,26 @@ field_result edit_merchandise_line(case_program& app, const field_visit& visit) 
                    : reserve(app, visit, *line);
     }
     return visit.way == direction::forward ? edit_link(app, visit, *line) : field_result::accept;
+}
+
+field_result edit_cash_advance_vendor(case_program& app, const field_visit& visit) {
+    if (visit.way != direction::forward || visit.field.is_blank()) {
+        return field_result::accept;
+    }
+    for (cash_advance_line& line : app.case_detail.cash_advances) {
+        if (!visit.field.edits(line.description)) {
+            continue;
+        }
+        const int row = visit.field.def().row;
+        const int vendor_column = visit.field.def().column == LEFT_DESCRIPTION_COLUMN ? 9 : 49;
+        const field_table vendor = {
+            {row, vendor_column, line.vendor_number, with(app, lookup_vendor), TOPIC_TEXT,
+             std::string("%s|•[&!"_cp), "Vendor: ", "Enter the vendor code"}};
+        const covered_screen covered(app);
+        app.print_at(row, vendor_column - 3, " [                   ]  ", ATTR_TEXT);
+        static_cast<void>(run_screen(app, vendor));
+    }
+    return field_result::accept;
 }
 
 void mark_merchandise_lookups(field_table& page4) {

@@ -11,6 +11,9 @@ namespace qv::cases {
 // an item.
 reclib::field_result edit_merchandise_line(case_program& app, const reclib::field_visit& visit);
 
+// The procedure of a cash advance's description: Enter asks for the vendor paid.
+reclib::field_result edit_cash_advance_vendor(case_program& app, const reclib::field_visit& visit);
+
 // Makes the descriptions of page 4's merchandise lines lookup fields, for F2.
 void mark_merchandise_lookups(reclib::field_table& page4);
 

@@ -121,6 +121,36 @@ card_screen group_card(group_record& card) {
             {}};
 }
 
+card_screen payor_card(payor_record& card) {
+    field_table fields = {
+        {7, 9, card.number, no_check, TOPIC_TEXT},
+        {9, 9, card.name, no_check, TOPIC_TEXT},
+        {9, 41, card.contact_name, no_check, TOPIC_TEXT},
+    };
+    add_contact(fields, card.contact, 41);
+    add_contact(fields, card.billing, 9);
+    add_wide_notes(fields, card.notes);
+    return {SCREEN_PAYOR, {8, 7, 71, 16}, "TW Client Notecard", std::move(fields), [](display& ui) {
+                ui.print_at(14, 37, "Notes", ATTR_TEXT);
+            }};
+}
+
+card_screen vendor_card(vendor_record& card) {
+    field_table fields = {
+        {6, 25, card.number, no_check, TOPIC_TEXT},
+        {7, 25, card.name, no_check, TOPIC_TEXT},
+        {8, 25, card.contact_name, no_check, TOPIC_TEXT},
+        {9, 25, card.contact.address.line_1, no_check, TOPIC_TEXT},
+        {10, 25, card.contact.address.line_2, no_check, TOPIC_TEXT},
+        {11, 25, card.contact.address.city_line, no_check, TOPIC_TEXT},
+        {12, 25, card.contact.phone, no_check, TOPIC_TEXT},
+    };
+    add_column_notes(fields, card.notes, 15);
+    return {SCREEN_VENDOR, {24, 6, 56, 18}, "Vendor Notecard", std::move(fields), [](display& ui) {
+                ui.print_at(14, 37, "Notes", ATTR_TEXT);
+            }};
+}
+
 bool notecard_editor(case_program& app, btrv_file& file, byte_span record, card_screen card,
                      edit_mode mode) {
     const help_block kept_help = app.help;

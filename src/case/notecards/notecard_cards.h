@@ -26,6 +26,8 @@ card_screen cemetery_card(office::cemetery_record& card);
 card_screen clergy_card(office::clergy_record& card);
 card_screen director_card(office::director_record& card);
 card_screen group_card(office::group_record& card);
+card_screen payor_card(office::payor_record& card);
+card_screen vendor_card(office::vendor_record& card);
 
 // Edits the card in `record`, which its fields refer to, and stores it. True when it did.
 bool notecard_editor(case_program& app, office::btrv_file& file, byte_span record, card_screen card,

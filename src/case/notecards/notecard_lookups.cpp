@@ -119,7 +119,71 @@ field_result look_up_coded(case_program& app, const field_visit& visit, int key,
     return opened ? field_result::accept : field_result::stay;
 }
 
+std::vector<list_column> payor_columns(const payor_record& card) {
+    return {card.number, card.name, card.billing.phone};
+}
+
+// The client's billing address becomes the case's first responsible party.
+void take_payor(case_program& app, const field_visit& visit, const payor_record& client) {
+    bill_to_block& bill_to = app.case_detail.bill_to;
+    bill_to.name = client.name;
+    bill_to.address = client.billing.address;
+    bill_to.phone = text<14>::padded(client.billing.phone.view());
+    visit.slots.show(bill_to);
+}
+
 }  // namespace
+
+field_result check_payor_number(case_program& app, const field_visit& visit) {
+    if (visit.way == direction::up || !app.current_case.is_payor_account()) {
+        return field_result::accept;
+    }
+    bool chosen = false;
+    const bool opened = app.with_file<payor_record>([&](record_file<payor_record>& file) {
+        payor_record client{};
+        if (visit.way == direction::forward &&
+            file.btrv_get(GET_EQUAL, PAYOR_BY_NUMBER, text<9>::padded(visit.field.text()),
+                          client) == BTRV_OK) {
+            chosen = true;
+            return;
+        }
+        if (const std::optional<payor_record> picked =
+                pick_card(app, file, PAYOR_BY_NUMBER, visit.field.text(), {12, 8, 64, 17},
+                          "TW Client", payor_columns, payor_card)) {
+            static_cast<void>(visit.field.fill(picked->number.view()));
+            take_payor(app, visit, *picked);
+            chosen = true;
+        }
+    });
+    return opened && chosen ? field_result::accept : field_result::stay;
+}
+
+field_result lookup_vendor(case_program& app, const field_visit& visit) {
+    if (visit.way == direction::up || (visit.way == direction::forward && visit.field.is_blank())) {
+        return field_result::accept;
+    }
+    bool chosen = false;
+    const bool opened = app.with_file<vendor_record>([&](record_file<vendor_record>& file) {
+        vendor_record vendor{};
+        const text<9> typed = text<9>::padded(visit.field.text());
+        if (visit.way == direction::forward &&
+            file.btrv_get(GET_EQUAL, VENDOR_BY_NUMBER, typed, vendor) == BTRV_OK &&
+            vendor.number == typed) {
+            chosen = true;
+            return;
+        }
+        const auto columns = [](const vendor_record& card) -> std::vector<list_column> {
+            return {card.number, card.name, card.contact.phone};
+        };
+        if (const std::optional<vendor_record> picked =
+                pick_card(app, file, VENDOR_BY_NUMBER, visit.field.text(), {12, 8, 64, 17},
+                          "Vendor", +columns, vendor_card)) {
+            static_cast<void>(visit.field.fill(picked->number.view()));
+            chosen = true;
+        }
+    });
+    return opened && chosen ? field_result::accept : field_result::stay;
+}
 
 field_proc lookup_card(case_program& app, notecard_ref& ref, card_kind kind) {
     return [&app, &ref, kind](const field_visit& visit) {

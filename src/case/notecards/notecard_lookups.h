@@ -14,6 +14,10 @@ enum class card_kind { certifier, hospital, cemetery, clergy };
 reclib::field_proc lookup_card(case_program& app, office::notecard_ref& ref, card_kind kind);
 // For a field that holds a director's code.
 reclib::field_result lookup_director(case_program& app, const reclib::field_visit& visit);
+// For the payor number of a case; a case of type TW takes its responsible party from the card.
+reclib::field_result check_payor_number(case_program& app, const reclib::field_visit& visit);
+// For the vendor of a cash advance.
+reclib::field_result lookup_vendor(case_program& app, const reclib::field_visit& visit);
 // For the group of a case.
 reclib::field_result lookup_group(case_program& app, const reclib::field_visit& visit);
 

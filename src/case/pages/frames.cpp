@@ -223,16 +223,16 @@ void show_case_totals(case_program& app) {
     app.print_at(20, 53, format("TOTAL            %9.2f", double{t.memorandum_total}), ATTR_BRIGHT);
     app.draw_double_box({0, 17, 79, 21}, ATTR_FRAME);
     if (place.state_code.raw() == "TN") {
-        const auto tax_line = [&](int row, std::string_view which, double rate, double base,
-                                  double tax) {
-            app.print_at(row, 1, std::string(which) + format(" tax rate: %5.2f%% on ", rate),
-                         ATTR_BRIGHT);
+        const auto tax_line = [&](int row, const std::string& rate_text, double base, double tax) {
+            app.print_at(row, 1, rate_text, ATTR_BRIGHT);
             app.print_at(row, 27, format("$ %8.2f", base), ATTR_TEXT);
             app.print_at(row, 37, " for tax of ", ATTR_BRIGHT);
             app.print_at(row, 49, format("$%7.2f", tax), ATTR_TEXT);
         };
-        tax_line(MESSAGE_ROW, "State", t.state_tax_rate, t.state_tax_base, t.state_tax);
-        tax_line(PROMPT_ROW, "Local", t.local_tax_rate, t.local_tax_base, t.local_tax);
+        tax_line(MESSAGE_ROW, format("State tax rate: %5.2f%% on ", double{t.state_tax_rate}),
+                 t.state_tax_base, t.state_tax);
+        tax_line(PROMPT_ROW, format("Local tax rate: %5.2f%% on ", double{t.local_tax_rate}),
+                 t.local_tax_base, t.local_tax);
     }
     app.print_at(LAST_ROW, 2, "Press PgUp for last page, PgDn for next page, Return to stay put.",
                  ATTR_BRIGHT);

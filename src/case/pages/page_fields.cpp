@@ -157,7 +157,7 @@ field_table page2_fields(case_program& app) {
         {11, 63, d.bill_to.relationship, no_check, TOPIC_TEXT},
         {14, 32, d.bill_to.salutation, no_check, TOPIC_TEXT},
         {14, 63, d.bill_to.phone, no_check, TOPIC_TEXT},
-        {12, 63, c.payor_number, no_check, TOPIC_TEXT},
+        {12, 63, c.payor_number, with(app, check_payor_number), TOPIC_TEXT},
         {13, 63, {c.statement_copies, 2}, no_check, TOPIC_NUMBER},
         {10, 72, d.bill_to.title_code, no_check, TOPIC_TITLE},
         {10, 76, d.bill_to.suffix_code, no_check, TOPIC_SUFFIX},
@@ -218,7 +218,8 @@ field_table page3_fields(case_program& app) {
 
 field_table page4_fields(case_program& app) {
     field_table fields;
-    add_lines(app, fields, std::span(app.case_detail.cash_advances), 5);
+    add_lines(app, fields, std::span(app.case_detail.cash_advances), 5,
+              with(app, edit_cash_advance_vendor));
     add_lines(app, fields, std::span(app.case_detail.merchandise), 12,
               with(app, edit_merchandise_line));
     return fields;

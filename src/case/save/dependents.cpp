@@ -85,12 +85,14 @@ void tell_inventory(case_program& app, platform::arguments words, std::string_vi
 void rekey_dependents(case_program& app, const case_key& from, const key_change& change) {
     const case_record& to = app.current_case;
     if (change.key || change.death_date) {
+        announce(app, PROMPT_ROW, "Finding Survivor records...");
         app.with_file<survivor_record>([&](survivor_file& file) {
             announce(app, LAST_ROW, "Updating Survivor records...");
             report(app, rekey_survivors(file, from, to), "Error writing survivor record");
         });
     }
     if (change.key) {
+        announce(app, PROMPT_ROW, "Finding A/R records...");
         rekey_transactions(app, from, to);
         announce(app, PROMPT_ROW, "Finding TODO record...");
         rekey_todo(app, from, to.key);

@@ -280,7 +280,9 @@ void run_veteran_windows(case_program& app) {
             ++index;
             windows.push_back(std::make_unique<covered_screen>(app));
             draw_stacked_window(app, moved(ENLISTMENT_WINDOW, index),
-                                format("Additional Veteran Information - %d", index), index == 2);
+                                index == 1 ? "Additional Veteran Information - 1"
+                                           : "Additional Veteran Information - 2",
+                                index == 2);
         }
     }
 }

@@ -86,6 +86,7 @@ private:
     std::vector<positioned<survivor_record>> listed_;
     int current_ = 0;  // index in the list
     int top_ = 0;      // index of the window's first line
+    bool announced_ = false;
 };
 
 void survivor_page::reload() {
@@ -96,6 +97,10 @@ void survivor_page::reload() {
         listed_.resize(MAX_LISTED_SURVIVORS);
     }
     current_ = std::clamp(current_, 0, std::max(count() - 1, 0));
+    if (count() > 0 && !announced_) {
+        app_.show_briefly(LAST_ROW, format("Found %d survivors...", count()), 0.25);
+        announced_ = true;
+    }
     top_ = std::clamp(top_, std::max(current_ - WINDOW_LINES + 1, 0), current_);
 }
 

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ar/ar_main.h"
+#include "office/files/catalogue.h"
+#include "office/records/ar_transaction.h"
+#include "office/records/notecards.h"
+#include "support/test_office.h"
+
+namespace qv::ar {
+namespace {
+
+using namespace qv::office;
+using namespace qv::testing;
+using ::testing::HasSubstr;
+
+class payor_test : public ::testing::Test {
+protected:
+    void add_payor(std::string_view number, std::string_view name) {
+        payor_record payor{};
+        payor.number = text<9>::padded(number);
+        payor.name = text<30>::padded(name);
+        payor.billing.address = {text<30>::padded("1 COURTHOUSE SQUARE"), text<30>::padded(),
+                                 text<30>::padded("SPRINGFIELD, IL 62701")};
+        office.records.insert(payor);
+    }
+
+    void add_case(std::string_view name, std::string_view number, std::string_view payor,
+                  float amount) {
+        const case_key key =
+            office.add_case(name, number, [&](case_record& head, case_detail_record&) {
+                head.status = payor.empty() ? STATUS_RECEIVABLE : STATUS_PAYOR_RECEIVABLE;
+                head.payor_number = text<9>::padded(payor);
+                head.sums.balance = amount;
+                head.case_date = {1, 12, 2026};
+            });
+        ar_transaction charge{};
+        charge.owner = key;
+        charge.date = {1, 12, 2026};
+        charge.explanation = text<44>::padded(std::string("Services for ") + std::string(name));
+        charge.amount = amount;
+        charge.code = CODE_BALANCE_FORWARD;
+        charge.posted = POSTED;
+        office.records.insert(charge);
+    }
+
+    std::string printed() const {
+        std::string all;
+        for (const auto& entry : std::filesystem::directory_iterator(office.path() / "lpt1")) {
+            std::ifstream job(entry.path(), std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(job), std::istreambuf_iterator<char>());
+        }
+        return all;
+    }
+
+    test_office office;
+    workstation station{office};
+};
+
+TEST_F(payor_test, a_payor_gets_one_summary_account_and_one_statement_for_all_its_cases) {
+    add_payor("P100", "COUNTY WELFARE");
+    add_payor("P200", "VETERANS OFFICE");
+    add_case("ABLE, AL", "26-010", "P100", 400.00F);
+    add_case("BOND, BEA", "26-011", "P100", 600.00F);
+    add_case("CRANE, CY", "26-012", "P200", 250.00F);
+    // A real case whose funeral number is a payor's number keeps what it is.
+    add_case("PAYNE, PAT", "P100", "", 75.00F);
+    const auto twice = [&] {
+        station.run(
+            ar_main, {"1"}, "P<Enter>", shows("Accounts Receivable List"),
+            [](const screen_text& screen) {
+                EXPECT_THAT(screen.row(4), HasSubstr("COUNTY WELFARE"));
+                EXPECT_THAT(screen.row(4), HasSubstr("1000.00"));
+                EXPECT_THAT(screen.row(5), HasSubstr("VETERANS OFFICE"));
+                EXPECT_THAT(screen.row(6), ::testing::Not(HasSubstr("0")));
+            },
+            "<F3><F3>");
+    };
+    twice();
+    twice();
+    const std::vector<case_record> filed =
+        office.records.all<case_record>(CASE_BY_FUNERAL_NUMBER, text<9>::padded("P100"));
+    ASSERT_EQ(filed.size(), 2U);
+    const auto summary = std::ranges::find(filed, STATUS_PAYOR_SUMMARY, &case_record::status);
+    ASSERT_NE(summary, filed.end());
+    EXPECT_DOUBLE_EQ(summary->sums.balance, 1000.00);
+    const auto real = std::ranges::find(filed, STATUS_RECEIVABLE, &case_record::status);
+    ASSERT_NE(real, filed.end());
+    EXPECT_EQ(real->key.name.trimmed(), "PAYNE, PAT");
+    EXPECT_DOUBLE_EQ(real->sums.balance, 75.00);
+
+    station.run(ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "YP<Enter>N", "P", " ",
+                shows("A/R selection method:"), "<F3>");
+    const std::string paper = printed();
+    EXPECT_THAT(paper, HasSubstr("A/C #: P100"));
+    EXPECT_THAT(paper, HasSubstr("Services for ABLE, AL"));
+    EXPECT_THAT(paper, HasSubstr("Services for BOND, BEA"));
+    EXPECT_THAT(paper, ::testing::Not(HasSubstr("PAYNE")));
+    EXPECT_THAT(paper, HasSubstr("1 COURTHOUSE SQUARE"));
+}
+
+}  // namespace
+}  // namespace qv::ar

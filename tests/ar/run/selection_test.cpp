@@ -1,0 +1,113 @@
+#include "ar/selection/selection.h"
+
+#include <gmock/gmock.h>
+
+#include "ar/ar_main.h"
+#include "support/test_office.h"
+
+namespace qv::ar {
+namespace {
+
+using namespace qv::office;
+using namespace qv::testing;
+using ::testing::ElementsAreArray;
+
+// A small office whose accounts each method lists in an order of its own.
+class selection_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        add("ADAMS, ANN", "26-003", STATUS_RECEIVABLE, 300.00, {1, 10, 2026});
+        add("BAKER, BOB", "26-001", STATUS_RECEIVABLE, 1200.00, {1, 12, 2026});
+        add("CLARK, CAL", "26-002", STATUS_SETTLED, 0.00, {1, 9, 2026});
+        add("DAVIS, DEE", "25-100", STATUS_RECEIVABLE, 50.00, {1, 8, 2026});
+        add("EVANS, EVE", "26-004", STATUS_AT_NEED, 80.00, {1, 7, 2026});
+    }
+
+    void add(std::string_view name, std::string_view number, char status, double balance,
+             packed_date date) {
+        office.add_case(name, number, [&](case_record& head, case_detail_record&) {
+            head.status = status;
+            head.sums.balance = balance;
+            head.case_date = date;
+        });
+    }
+
+    // The names on the first page of the list that the keys choose.
+    std::vector<std::string> listed(std::string_view keys) {
+        std::vector<std::string> names;
+        station.run(
+            ar_main, {"1"}, keys, shows("Accounts Receivable List"),
+            [&](const screen_text& screen) {
+                for (int row = 4; row < 18; ++row) {
+                    const std::string name = screen.at({row, 5}, 10);
+                    if (name.find_first_not_of(' ') != std::string::npos) {
+                        names.push_back(name);
+                    }
+                }
+            },
+            "<F3><F3>");
+        return names;
+    }
+
+    test_office office;
+    workstation station{office};
+};
+
+TEST_F(selection_test, each_method_lists_its_accounts_in_the_order_of_its_key) {
+    struct method {
+        std::string_view keys;
+        std::vector<std::string> names;
+    };
+    // clang-format off
+    const method methods[] = {
+        {"N<Enter>",            {"ADAMS, ANN", "BAKER, BOB", "DAVIS, DEE"}},
+        {"<Enter>BA<Enter>",    {"BAKER, BOB"}},
+        {"SS<Enter><Enter>",    {"CLARK, CAL"}},
+        {"S<Enter><Enter>",     {"EVANS, EVE", "ADAMS, ANN", "BAKER, BOB", "DAVIS, DEE", "CLARK, CAL"}},
+        {"F26<Enter>",          {"BAKER, BOB", "CLARK, CAL", "ADAMS, ANN", "EVANS, EVE"}},
+        {"F25<Enter>",          {"DAVIS, DEE"}},
+        {"F2*<Enter>",          {"DAVIS, DEE", "BAKER, BOB", "CLARK, CAL", "ADAMS, ANN", "EVANS, EVE"}},
+        {"B100<Enter>N",        {"BAKER, BOB", "ADAMS, ANN"}},
+        {"B100<Enter>Y",        {"ADAMS, ANN", "BAKER, BOB"}},
+        {"A111526<Enter>N",     {"ADAMS, ANN", "DAVIS, DEE"}},
+        {"A111526<Enter>Y",     {"DAVIS, DEE", "ADAMS, ANN"}},
+    };
+    // clang-format on
+    for (const method& row : methods) {
+        SCOPED_TRACE(row.keys);
+        EXPECT_THAT(listed(row.keys), ElementsAreArray(row.names));
+    }
+}
+
+TEST_F(selection_test, an_empty_set_says_so_and_asks_again) {
+    station.run(ar_main, {"1"}, "NZZ<Enter>", shows("No records in this set."), " ",
+                shows("A/R selection method:"), "X", "<F3>");
+    EXPECT_TRUE(station.ever_showed("BAD CHOICE!!"));
+}
+
+TEST_F(selection_test, the_list_marks_accounts_and_refuses_to_print_none) {
+    station.run(
+        ar_main, {"1"}, "N<Enter>", shows("To start printing, press P"), "P",
+        shows("No accounts were selected for which to print invoices."), " ", "*",
+        [](const screen_text& screen) {
+            EXPECT_EQ(screen.at({4, 3}, 1), "►");
+            EXPECT_EQ(screen.at({6, 3}, 1), "►");
+        },
+        "*",
+        [](const screen_text& screen) {
+            EXPECT_EQ(screen.at({5, 3}, 1), " ");
+        },
+        "<F3><F3>");
+}
+
+TEST_F(selection_test, the_sums_window_shows_an_accounts_stored_totals) {
+    station.run(ar_main, {"1"}, "N<Enter>", shows("ADAMS, ANN"), "<Shift-F9>",
+                shows("Arrangement:"), shows("Balance:    300.00"), "<F3>", lacks("Arrangement:"),
+                "<Shift-F9>", "<F1>", "<F3><F3>");
+    EXPECT_TRUE(station.ever_showed("NOT Updating accounting data..."));
+    EXPECT_TRUE(station.ever_showed(" Updating accounting data..."));
+    EXPECT_DOUBLE_EQ(office.records.all<case_record>().at(0).sums.balance, 300.00);
+}
+
+}  // namespace
+}  // namespace qv::ar

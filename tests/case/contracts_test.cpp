@@ -140,6 +140,7 @@ TEST_F(contracts, a_case_without_one_offers_a_new_contract_filled_from_the_case)
     EXPECT_EQ(stored[0].arranger.name.trimmed(), "ROE, PAUL");
     EXPECT_EQ(stored[0].arranger.address.city_line.trimmed(), "NASHVILLE, TN 37201");
     EXPECT_EQ(stored[0].date, (packed_date{2, 12, 2026}));
+    EXPECT_EQ(stored[0].age, 0);  // no date of birth
 }
 
 TEST_F(contracts, a_renumbered_contract_takes_its_ledger_along) {

@@ -10,6 +10,7 @@
 #include "case/pages/frames.h"
 #include "case/pages/page_fields.h"
 #include "case/pages/page_menu.h"
+#include "case/preneed/preneed_page.h"
 #include "case/save/save_case.h"
 #include "case/survivors/survivor_page.h"
 #include "case/todo/todo_list.h"
@@ -290,6 +291,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     }
     case_program app(pc, *rights);
     app.accounts_page = [&app] { open_accounts_page(app); };
+    app.preneed_page = [&app] { open_preneed_page(app); };
     app.cursor_visible(true);
     if (!app.screens.init_screens()) {
         fail_start(pc, "Can't initialize screens or except file.");

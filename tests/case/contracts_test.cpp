@@ -1,5 +1,6 @@
 #include "case/find/find_case.h"
 #include "case/preneed/contract_list.h"
+#include "case/preneed/preneed_page.h"
 #include "case/save/save_case.h"
 #include "fixture.h"
 #include "office/files/catalogue.h"
@@ -104,6 +105,82 @@ TEST_F(contracts, one_deleted_in_the_list_takes_its_ledger_and_leaves_the_other)
     ASSERT_EQ(office.records.all<preneed_contract>().size(), 1U);
     EXPECT_EQ(office.records.all<preneed_contract>()[0].contract_number.trimmed(), "PN-2");
     EXPECT_EQ(office.records.all<preneed_transaction>().size(), 2U);
+}
+
+std::vector<std::string> ledger_numbers(const std::vector<preneed_transaction>& ledger) {
+    std::vector<std::string> numbers;
+    for (const preneed_transaction& line : ledger) {
+        numbers.emplace_back(line.contract_number.trimmed());
+    }
+    return numbers;
+}
+
+TEST_F(contracts, a_case_without_one_offers_a_new_contract_filled_from_the_case) {
+    const case_key key =
+        office.add_case("ROE, ANN", "26-002", [](case_record& head, case_detail_record& detail) {
+            head.status = STATUS_PRENEED;
+            head.death_date = {2, 12, 2026};
+            head.ssn = text<11>("111-22-3333");
+            detail.bill_to.name = text<30>::padded("ROE, PAUL");
+            detail.bill_to.address.city_line = text<30>::padded("NASHVILLE, TN 37201");
+        });
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            open_preneed_page(app);
+        },
+        shows("Do you want to CREATE a PRENEED record now? (Y/N)"), "Y",
+        shows("Pre-Arrangement Manager"), shows("  Date  \u2502Description"), "<F1>",
+        shows("You must enter a UNIQUE contract number here."), "<F3>N", "<Enter>PN-7<Enter>",
+        "<F1>");
+    const std::vector<preneed_contract> stored = office.records.all<preneed_contract>();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].contract_number.trimmed(), "PN-7");
+    EXPECT_EQ(stored[0].case_id, 111223333U);
+    EXPECT_EQ(stored[0].arranger.name.trimmed(), "ROE, PAUL");
+    EXPECT_EQ(stored[0].arranger.address.city_line.trimmed(), "NASHVILLE, TN 37201");
+    EXPECT_EQ(stored[0].date, (packed_date{2, 12, 2026}));
+    EXPECT_EQ(stored[0].age, 0);  // no date of birth
+}
+
+TEST_F(contracts, a_renumbered_contract_takes_its_ledger_along) {
+    const case_key key = add_case_with_contracts();
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            open_preneed_page(app);
+        },
+        shows(" Contract    Date    Value   Fnce "), "<Enter>", shows("1000.00"), shows(" 1250.50"),
+        "<Enter><Home>PN-9<Enter>", "<F1>");
+    EXPECT_THAT(ledger_numbers(office.records.all<preneed_transaction>()),
+                ::testing::UnorderedElementsAre("PN-2", "PN-2", "PN-9", "PN-9"));
+}
+
+TEST_F(contracts, a_number_that_another_contract_has_is_refused) {
+    const case_key key = add_case_with_contracts();
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            open_preneed_page(app);
+        },
+        "<Enter>", "<Enter><Home>PN-2<Enter>", shows("This contract alread exists..."),
+        shows("  Check PN-2      / "), "x", "<F3>Y");
+    EXPECT_THAT(ledger_numbers(office.records.all<preneed_transaction>()),
+                ::testing::UnorderedElementsAre("PN-1", "PN-1", "PN-2", "PN-2"));
+}
+
+TEST_F(contracts, a_store_that_fails_keeps_the_page_and_the_ledger_as_they_were) {
+    const case_key key = add_case_with_contracts();
+    // F1 stores the number as typed, unchecked; the file's unique key refuses it.
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            open_preneed_page(app);
+        },
+        "<Enter>", "<Enter><Home>PN-2<F1>", shows("Error updating record in"),
+        shows("Pre-Arrangement Manager"), "<F3>Y");
+    EXPECT_THAT(ledger_numbers(office.records.all<preneed_transaction>()),
+                ::testing::UnorderedElementsAre("PN-1", "PN-1", "PN-2", "PN-2"));
 }
 
 }  // namespace

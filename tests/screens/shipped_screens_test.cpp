@@ -6,6 +6,7 @@
 
 #include "case/notecards/notecard_cards.h"
 #include "case/pages/page_fields.h"
+#include "case/preneed/preneed_page.h"
 #include "case/subscreens/subscreens.h"
 #include "case/survivors/survivor_page.h"
 #include "reclib/accounts/ar_page.h"
@@ -78,6 +79,12 @@ const std::vector<bound_screen>& bound_screens() {
              return ar_page_fields(app, [](std::string_view) { return KEY_F3; });
          })},
         {SCREEN_AR_NOTES, case_table(ar_notes_fields), {3, 12, 77, 15}},
+        {SCREEN_PRENEED_PAGE,
+         [](platform::machine& pc, const table_check& check) {
+             cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
+             cases::contract_visit visit;
+             check(cases::preneed_page_fields(app, visit, [](std::string_view) { return KEY_F3; }));
+         }},
         {SCREEN_SURVIVOR,
          [](platform::machine& pc, const table_check& check) {
              cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});

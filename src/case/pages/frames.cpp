@@ -156,6 +156,12 @@ void draw_page5_frame(case_program& app) {
     app.print_at(3, 66, " Rel D O PS M", ATTR_HINT);
 }
 
+double share(double part, double whole) {
+    return whole == 0 ? 0 : part / whole * 100;
+}
+
+}  // namespace
+
 bool has_transactions(case_program& app) {
     bool found = true;  // a file that will not open counts as having them
     app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
@@ -164,12 +170,6 @@ bool has_transactions(case_program& app) {
     });
     return found;
 }
-
-double share(double part, double whole) {
-    return whole == 0 ? 0 : part / whole * 100;
-}
-
-}  // namespace
 
 void draw_page_frame(case_program& app, screen_id page) {
     switch (page) {

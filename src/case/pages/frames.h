@@ -12,4 +12,7 @@ void draw_page_frame(case_program& app, reclib::screen_id page);
 // the owner's level, the margin on merchandise. The caller waits for the key.
 void show_case_totals(case_program& app);
 
+// Whether the case has transactions on its account; a file that will not open counts as yes.
+bool has_transactions(case_program& app);
+
 }  // namespace qv::cases

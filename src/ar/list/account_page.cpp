@@ -8,6 +8,7 @@
 #include "platform/program.h"
 #include "reclib/accounts/ar_page.h"
 #include "reclib/case_detail.h"
+#include "reclib/lookup/list_window.h"
 
 namespace qv::ar {
 namespace {
@@ -51,15 +52,42 @@ void write_back(receivables& app, const case_record& before,
     app.clear_row(24);
 }
 
+// The payor's cases, from the highest balance down, in a list that scrolls; Enter reads the
+// one under the bar into `picked`.
+bool choose_payor_case(receivables& app, const text<9>& payor_number, case_record& picked) {
+    case_record listed{};
+    list_window list(app, app.case_file, writable_bytes_of(listed),
+                     {{13, 5, 66, 16},
+                      "Deceased                 Funeral #   Date    Amount",
+                      {{listed.key.name, 24},
+                       listed.key.funeral_number,
+                       listed.death_date,
+                       listed.sums.balance}});
+    // The top of the balances, which the key holds from the highest down.
+    const auto start = office::make_key(payor_number, le<double>(999999.99));
+    list.fill_from(office::CASE_BY_PAYOR, start, [&payor_number](const_byte_span record) {
+        return from_bytes<case_record>(record).payor_number == payor_number;
+    });
+    for (;;) {
+        const key_code key = list.next_key();
+        if (key == KEY_F3) {
+            return false;
+        }
+        if (key == KEY_ENTER && list.has_selection() && list.read_selected()) {
+            picked = listed;
+            return true;
+        }
+    }
+}
+
 bool read_for_page(receivables& app, record_position position) {
     case_record found{};
     if (app.case_file.btrv_get_direct(position, found) != BTRV_OK) {
         static_cast<void>(app.show_file_error("error finding record in", app.case_file));
         return false;
     }
-    if (found.status == office::STATUS_PAYOR_SUMMARY) {
-        static_cast<void>(
-            app.show_message("A payor's cases are opened one by one from a Name selection."));
+    if (found.status == office::STATUS_PAYOR_SUMMARY &&
+        !choose_payor_case(app, found.key.funeral_number, found)) {
         return false;
     }
     if (PAGE_STATUSES.find(found.status) == std::string_view::npos || found.status == 0) {

@@ -102,5 +102,30 @@ TEST_F(payor_test, a_payor_gets_one_summary_account_and_one_statement_for_all_it
     EXPECT_THAT(paper, HasSubstr("1 COURTHOUSE SQUARE"));
 }
 
+TEST_F(payor_test, f9_on_a_summary_account_lists_the_payors_cases_and_opens_the_one_picked) {
+    add_payor("P100", "COUNTY WELFARE");
+    // More cases than the window has rows, the highest balance first.
+    const std::string names = "ABCDEFGHIJKLM";
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        add_case(std::string(1, names[index]) + "ABLE, AL", format("26-%03zu", index), "P100",
+                 100.00F * static_cast<float>(index + 1));
+    }
+    add_case("OTHER, OLA", "26-100", "", 50.00F);
+    station.run(
+        ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "<F9>",
+        shows("Deceased                 Funeral #   Date    Amount"), shows("MABLE, AL"),
+        lacks("AABLE, AL"), "<F3>", lacks("Deceased"), shows("Accounts Receivable List"), "<F9>",
+        shows("MABLE, AL"),
+        "<Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down>",
+        [](const screen_text& screen) {
+            EXPECT_THAT(screen.row(16), HasSubstr("AABLE, AL"));
+            EXPECT_THAT(screen.row(16), HasSubstr("26-000"));
+            EXPECT_THAT(screen.row(16), HasSubstr("100.00"));
+            EXPECT_THAT(screen.row(5), HasSubstr("LABLE, AL"));
+        },
+        lacks("OTHER, OLA"), "<Enter>", shows("Services for AABLE, AL"), "<F3>",
+        shows("Accounts Receivable List"), "<F3><F3>");
+}
+
 }  // namespace
 }  // namespace qv::ar

@@ -49,6 +49,10 @@ int ar_main(platform::machine& pc, const platform::arguments& words) {
         return QUIT_CODE;
     }
     app.help.book = decltype(app.help.book)("QVHELP");
+    if (!app.screens.init_screens(
+            {reclib::SCREEN_AR_PAGE, reclib::SCREEN_AR_NOTES, reclib::SCREEN_AR_TRANSACTION})) {
+        return QUIT_CODE;
+    }
     app.clear_status_rows();
     if (!master_file_opens(app) || !app.open_db() || !app.read_info()) {
         return QUIT_CODE;

@@ -34,22 +34,16 @@ void store_sums(receivables& app) {
     }
 }
 
-void write_back(receivables& app, const case_record& before,
-                const office::case_detail_record& detail_before) {
-    app.clear_row(24);
-    if (!std::ranges::equal(bytes_of(app.current_case), bytes_of(before))) {
-        app.print_at(24, 1, "Updating funeral record 1", ATTR_TEXT);
-        if (app.case_file.btrv_update(app.current_case, office::CASE_BY_NAME) != BTRV_OK) {
-            static_cast<void>(app.show_file_error("error updating record in", app.case_file));
-        }
+// Writes a record of the account back; one that another workstation changed meanwhile is
+// overwritten with this one.
+template <class Record>
+void write_back_record(receivables& app, office::record_file<Record>& file, const Record& record,
+                       office::key_value key) {
+    bool found_again = true;
+    if (file.btrv_update_over_change(record, key, found_again) != BTRV_OK) {
+        static_cast<void>(app.show_file_error(
+            found_again ? "error updating record in" : "Error finding original version", file));
     }
-    if (!std::ranges::equal(bytes_of(app.case_detail), bytes_of(detail_before))) {
-        app.print_at(24, 1, "Updating funeral record 2", ATTR_TEXT);
-        if (app.detail_file.btrv_update(app.case_detail, office::DETAIL_BY_CASE) != BTRV_OK) {
-            static_cast<void>(app.show_file_error("error updating record in", app.detail_file));
-        }
-    }
-    app.clear_row(24);
 }
 
 // The payor's cases, from the highest balance down, in a list that scrolls; Enter reads the
@@ -114,6 +108,20 @@ bool read_for_page(receivables& app, record_position position) {
 
 }  // namespace
 
+void write_back_case(receivables& app, const case_record& before,
+                     const office::case_detail_record& detail_before) {
+    app.clear_row(24);
+    if (!std::ranges::equal(bytes_of(app.current_case), bytes_of(before))) {
+        app.print_at(24, 1, "Updating funeral record 1", ATTR_TEXT);
+        write_back_record(app, app.case_file, app.current_case, app.current_case.key);
+    }
+    if (!std::ranges::equal(bytes_of(app.case_detail), bytes_of(detail_before))) {
+        app.print_at(24, 1, "Updating funeral record 2", ATTR_TEXT);
+        write_back_record(app, app.detail_file, app.case_detail, app.case_detail.key);
+    }
+    app.clear_row(24);
+}
+
 void open_account_page(receivables& app, record_position position) {
     if (!read_for_page(app, position)) {
         return;
@@ -141,7 +149,7 @@ void open_account_page(receivables& app, record_position position) {
                 if (posts_after_page(app)) {
                     static_cast<void>(post_current_account(app, false));
                 }
-                write_back(app, before, detail_before);
+                write_back_case(app, before, detail_before);
             }
         }
     }

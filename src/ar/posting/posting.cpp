@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ar/bookkeeping/post_account.h"
+#include "ar/list/account_page.h"
 #include "office/names.h"
 #include "office/texts.h"
 #include "platform/program.h"
@@ -155,12 +156,10 @@ void post_listed_accounts(receivables& app, std::span<const record_position> pos
             continue;
         }
         const office::case_record before = app.current_case;
+        const office::case_detail_record detail_before = app.case_detail;
         if (post_current_account(app, true)) {
             app.current_case.unposted_flag = 0;
-            if (!std::ranges::equal(bytes_of(app.current_case), bytes_of(before)) &&
-                app.case_file.btrv_update(app.current_case, office::CASE_BY_NAME) != BTRV_OK) {
-                static_cast<void>(app.show_file_error("error updating record in", app.case_file));
-            }
+            write_back_case(app, before, detail_before);
         }
     }
     app.close_db();

@@ -54,6 +54,24 @@ public:
     btrv_status btrv_update(const Record& record, int key_number = 0) {
         return btrv_file::btrv_update(bytes_of(record), key_number);
     }
+    // btrv_update of a record that another workstation may have changed since it was read
+    // (status 80): the stored version is read again by `key`, the record's key as it stands now,
+    // and this one is written over it, once. `found_again` is false when that read failed, and
+    // the status is then the read's.
+    btrv_status btrv_update_over_change(const Record& record, key_value key, bool& found_again,
+                                        int key_number = 0) {
+        found_again = true;
+        btrv_status status = btrv_update(record, key_number);
+        if (status == BTRV_CONFLICT) {
+            Record stored{};
+            status = btrv_get(GET_EQUAL, key_number, key, stored);
+            found_again = status == BTRV_OK;
+            if (found_again) {
+                status = btrv_update(record, key_number);
+            }
+        }
+        return status;
+    }
 
     // The records whose key begins with `start`, in key order; after a failure, those read so far.
     btrv_status read_run(int key_number, key_value start, std::vector<positioned<Record>>& run) {

@@ -79,6 +79,13 @@ TEST_F(selection_test, each_method_lists_its_accounts_in_the_order_of_its_key) {
     }
 }
 
+TEST_F(selection_test, qvar_does_not_start_without_one_of_its_screen_files) {
+    office.remove("arscr2.scr");
+    EXPECT_EQ(station.run(ar_main, {"1"}, shows("Can't open arscr2.scr for size check - 2"), " "),
+              1);
+    EXPECT_FALSE(station.ever_showed("A/R selection method:"));
+}
+
 TEST_F(selection_test, an_empty_set_says_so_and_asks_again) {
     station.run(ar_main, {"1"}, "NZZ<Enter>", shows("No records in this set."), " ",
                 shows("A/R selection method:"), "X", "<F3>");

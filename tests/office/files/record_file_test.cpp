@@ -167,6 +167,33 @@ TEST_F(record_file_test, a_lock_keeps_others_from_locking_and_writing_until_it_e
     }
 }
 
+TEST_F(record_file_test, an_update_after_another_stations_change_reads_again_and_overwrites) {
+    here.insert(case_for("DOE"));
+    record_file<case_record> mine = files.open<case_record>();
+    record_file<case_record> theirs = there.files().open<case_record>();
+    case_record ours{}, their_copy{};
+    ASSERT_EQ(mine.btrv_get(GET_EQUAL, CASE_BY_NAME, key_for("DOE"), ours), BTRV_OK);
+    ASSERT_EQ(theirs.btrv_get(GET_EQUAL, CASE_BY_NAME, key_for("DOE"), their_copy), BTRV_OK);
+    their_copy.director_code = text<3>("XY");
+    ASSERT_EQ(theirs.btrv_update(their_copy), BTRV_OK);
+
+    ours.sums.balance = 75;
+    EXPECT_EQ(mine.btrv_update(ours), BTRV_CONFLICT);
+    bool found_again = false;
+    EXPECT_EQ(mine.btrv_update_over_change(ours, ours.key, found_again), BTRV_OK);
+    EXPECT_TRUE(found_again);
+    ASSERT_EQ(here.all<case_record>().size(), 1U);
+    EXPECT_DOUBLE_EQ(here.all<case_record>()[0].sums.balance, 75);
+    EXPECT_EQ(here.all<case_record>()[0].director_code, ours.director_code);
+
+    // Gone meanwhile: the read again tells.
+    ASSERT_EQ(theirs.btrv_get(GET_EQUAL, CASE_BY_NAME, key_for("DOE"), their_copy), BTRV_OK);
+    ASSERT_EQ(theirs.btrv_delete(), BTRV_OK);
+    EXPECT_EQ(mine.btrv_update_over_change(ours, ours.key, found_again), BTRV_KEY_NOT_FOUND);
+    EXPECT_FALSE(found_again);
+    EXPECT_THAT(here.all<case_record>(), ::testing::IsEmpty());
+}
+
 TEST_F(record_file_test, open_modes_are_kept) {
     btrv_file mine = files.open(FILE_GL_CODES, OPEN_READ_ONLY);
     ASSERT_EQ(mine.btrv_locate(GET_FIRST, GL_CODE_BY_CODE), BTRV_OK);

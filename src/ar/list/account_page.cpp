@@ -128,30 +128,11 @@ void open_account_page(receivables& app, record_position position) {
     }
     const case_record before = app.current_case;
     const office::case_detail_record detail_before = app.case_detail;
-    {
-        ar_header header = ar_snapshot_header(app);
-        ar_account account(app);
-        if (account.ar_load_transactions(true) > 0) {
-            header.due_date = app.current_case.due_date;
-            header.reminder_level = app.current_case.reminder_level;
-            draw_ar_frame(app);
-            const screen_id kept_screen = app.current_screen;
-            app.current_screen = SCREEN_AR_PAGE;
-            const char status_before = app.current_case.status;
-            const key_code key = run_ar_page(app, account, [&app] { store_sums(app); });
-            app.current_screen = kept_screen;
-            if (key == KEY_F3) {
-                header.put_back(app);
-            } else if (app.current_case.status == office::STATUS_DELETE_ACCOUNT) {
-                account.ar_confirm_delete_all(status_before);
-                store_sums(app);
-            } else {
-                if (posts_after_page(app)) {
-                    static_cast<void>(post_current_account(app, false));
-                }
-                write_back_case(app, before, detail_before);
-            }
+    if (visit_ar_page(app, [&app] { store_sums(app); }) == ar_visit::kept) {
+        if (posts_after_page(app)) {
+            static_cast<void>(post_current_account(app, false));
         }
+        write_back_case(app, before, detail_before);
     }
     // Gives up the lock.
     app.close_db();

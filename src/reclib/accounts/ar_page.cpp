@@ -777,4 +777,35 @@ field_table ar_transaction_fields(record_program& app, ar_transaction& transacti
     return fields;
 }
 
+ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_sums) {
+    ar_header header = ar_snapshot_header(app);
+    const case_sums sums_before = app.current_case.sums;
+    ar_account account(app);
+    if (account.ar_load_transactions(true) <= 0) {
+        return ar_visit::not_opened;
+    }
+    // A balance forward made on opening is on file: its sums must be too, however the page ends.
+    if (!same_bytes(sums_before, app.current_case.sums)) {
+        store_sums();
+    }
+    // Opening the account set its due date, which stays whatever the user does next.
+    header.due_date = app.current_case.due_date;
+    header.reminder_level = app.current_case.reminder_level;
+    draw_ar_frame(app);
+    const screen_id kept_screen = std::exchange(app.current_screen, SCREEN_AR_PAGE);
+    const char status_before = app.current_case.status;
+    const key_code key = run_ar_page(app, account, store_sums);
+    app.current_screen = kept_screen;
+    if (key == KEY_F3) {
+        header.put_back(app);
+        return ar_visit::abandoned;
+    }
+    if (app.current_case.status == STATUS_DELETE_ACCOUNT) {
+        account.ar_confirm_delete_all(status_before);
+        store_sums();
+        return ar_visit::deleted;
+    }
+    return ar_visit::kept;
+}
+
 }  // namespace qv::reclib

@@ -19,6 +19,16 @@ void draw_ar_frame(display& ui);
 key_code run_ar_page(record_program& app, ar_account& account,
                      const std::function<void()>& store_sums);
 
+// How a visit to the page ended.
+enum class ar_visit { not_opened, abandoned, deleted, kept };
+
+// Opens the case's account (offering its balance forward), runs the page and leaves the case's
+// header as the way out requires: F3 puts it back as it was, status D deletes every transaction
+// once the user agrees. `store_sums` runs as soon as opening has changed the sums, after every
+// change on the page and after a delete-all, so that the stored balance is always the sum of the
+// stored transactions.
+ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_sums);
+
 // The tables of screens 5, 6 and 20.
 field_table ar_page_fields(record_program& app, sub_screen list);
 field_table ar_notes_fields(record_program& app);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ar/ar_main.h"
+#include "office/records/ar_transaction.h"
 #include "support/test_office.h"
 
 namespace qv::ar {
@@ -121,6 +122,13 @@ TEST_F(selection_test, f9_opens_the_accounting_page_and_f3_comes_back_to_the_lis
                 shows("Do you want to CREATE an A/R record now? (Y/N)"), "Y",
                 shows("Balance forward from memorandum of charges."), "<F3>",
                 shows("Accounts Receivable List"), shows("press F9:A/R"), "<F3><F3>");
+    // The balance forward stays on file after F3, and the stored balance counts it.
+    double transactions = 0;
+    for (const ar_transaction& transaction : office.records.all<ar_transaction>()) {
+        transactions += transaction.amount.value();
+    }
+    EXPECT_FALSE(office.records.all<ar_transaction>().empty());
+    EXPECT_NEAR(office.records.all<case_record>().at(0).sums.balance, transactions, 0.005);
 }
 
 }  // namespace

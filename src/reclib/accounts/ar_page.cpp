@@ -612,11 +612,7 @@ bool ar_list::post_interest() {
 }
 
 void ar_list::ar_notes_window() {
-    {
-        const covered_screen covered(app_, NOTES_WINDOW);
-        const loaded_screen screen(app_, SCREEN_AR_NOTES, ar_notes_fields(app_));
-        static_cast<void>(screen.run());
-    }
+    reclib::ar_notes_window(app_);
     show_note_mark(app_);
 }
 
@@ -682,6 +678,12 @@ void draw_ar_frame(display& ui) {
     }
     ui.print_at(2, 78, "%", ATTR_TEXT);
     ui.print_at(4, 76, "[ ]", ATTR_FRAME);
+}
+
+void ar_notes_window(record_program& app) {
+    const covered_screen covered(app, NOTES_WINDOW);
+    const loaded_screen screen(app, SCREEN_AR_NOTES, ar_notes_fields(app));
+    static_cast<void>(screen.run());
 }
 
 key_code run_ar_page(record_program& app, ar_account& account,

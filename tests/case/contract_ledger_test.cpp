@@ -186,8 +186,8 @@ TEST_F(contract_ledger_page, f3_is_refused_while_a_transaction_added_on_the_visi
     add_contract();
     in_ledger("<Ins>Deposit<Enter>1110<Enter>10000<F1>", "<F3>",
               row_shows(23, "  To QUIT without saving delete all the transactions first."),
-              "<Down*12><Del>Y", "<F3>", shows("Are you SURE you want to QUIT without saving?"),
-              "Y");
+              "<Down*12><Del>Y", "<Del>Y", shows("Error retrieving P/N record 0 - "), "x", "<F3>",
+              shows("Are you SURE you want to QUIT without saving?"), "Y");
     EXPECT_THAT(ledger(), ::testing::IsEmpty());
 }
 

@@ -71,7 +71,7 @@ TEST_F(finance_codes, a_code_taken_from_the_list_opens_the_screen_of_its_type) {
     on_the_page(add_case_with_contract(), "IN<Enter>", shows("Find a PN Finance Code"),
                 shows("INS1"), "<Enter>", shows("Funding through: MUTUAL LIFE OF TENNESSEE"),
                 shows(" FINANCE TYPE entry/modify..."), shows("Policy # "), "P-77<Enter*17>",
-                shows("Interest % "), "3.5<F1>", lacks(" FINANCE TYPE entry/modify..."), "<F1>");
+                shows("Interest% "), "3.5<F1>", lacks(" FINANCE TYPE entry/modify..."), "<F1>");
     const preneed_contract stored = stored_contract();
     EXPECT_EQ(stored.finance_code.trimmed(), "INS1");
     EXPECT_EQ(stored.account_number.trimmed(), "P-77");

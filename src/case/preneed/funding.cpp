@@ -100,7 +100,7 @@ field_table insurance_funding_fields(preneed_contract& contract) {
         {7, 34, {policy.commission_rate, 6}, no_check, TOPIC_NUMBER},
         {7, 64, {policy.commission, 8}, no_check, TOPIC_NUMBER},
         // Last, so that the fields above keep their numbers in except.dat.
-        {4, 40, {policy.interest_rate, 5}, no_check, TOPIC_NUMBER},
+        {4, 41, {policy.interest_rate, 5}, no_check, TOPIC_NUMBER},
     };
     // clang-format on
 }

@@ -79,8 +79,8 @@ card_screen finance_card(preneed_finance_record& card) {
     for (int line = 0; line < 4; ++line) {
         fields.push_back({14 + line, 22, card.notes[line], no_check, TOPIC_TEXT});
     }
-    return {SCREEN_FINANCE_CODE, FINANCE_CARD, "", std::move(fields),
-            [](display& ui) { ui.print_at(13, 37, "Notes", ATTR_TEXT); }};
+    // Its window has neither caption nor headings.
+    return {SCREEN_FINANCE_CODE, FINANCE_CARD, "", std::move(fields), {}};
 }
 
 field_result check_finance_type(const field_visit& visit) {

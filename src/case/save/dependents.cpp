@@ -5,6 +5,7 @@
 #include "case/folders/folder_records.h"
 #include "case/preneed/contract_list.h"
 #include "case/survivors/survivor_file.h"
+#include "case/todo/todo_list.h"
 #include "office/files/catalogue.h"
 #include "office/records/ar_transaction.h"
 #include "office/records/todo_record.h"
@@ -61,9 +62,9 @@ void rekey_folder_records(case_program& app, const case_key& from, const case_ke
         app.show_file_error("error opening", file);
         return;
     }
-    if (!find_folders(file, from).empty()) {
+    if (!find_folders(file, from, app.reporter()).empty()) {
         announce(app, LAST_ROW, "Updating FOLDERS...");
-        report(app, rekey_folders(file, from, to), "error updating folder");
+        rekey_folders(file, from, to, app.reporter());
     }
     app.close_side_file(file);
 }
@@ -88,7 +89,7 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
         announce(app, PROMPT_ROW, "Finding Survivor records...");
         app.with_file<survivor_record>([&](survivor_file& file) {
             announce(app, LAST_ROW, "Updating Survivor records...");
-            report(app, rekey_survivors(file, from, to), "Error writing survivor record");
+            rekey_survivors(file, from, to, app.reporter());
         });
     }
     if (change.key) {
@@ -113,7 +114,7 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
 void delete_dependents(case_program& app, const case_key& owner) {
     app.with_file<survivor_record>([&](survivor_file& file) {
         announce(app, LAST_ROW, "Deleting survivors...");
-        report(app, delete_all_survivors(file, owner), "Can't delete survivor record");
+        delete_all_survivors(file, owner, app.reporter());
     });
     app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
         std::vector<record_position> transactions;
@@ -128,15 +129,12 @@ void delete_dependents(case_program& app, const case_key& owner) {
             {"DELAR", inventory_word(owner.name.raw()), inventory_word(owner.funeral_number.raw())},
             "Can't execute INVEMP for Stock Adjustment.");
     });
-    app.with_file<todo_record>([&](record_file<todo_record>& file) {
-        announce(app, LAST_ROW, "Deleting To Do record...");
-        const btrv_status status = file.delete_run(TODO_BY_CASE, owner);
-        report(app, status, "error deleting TODO record");
-    });
+    announce(app, LAST_ROW, "Deleting To Do record...");
+    delete_todo(app, owner);
     announce(app, LAST_ROW, "Deleting FOLDERS...");
     folder_file folders = app.files.open_folders();
     if (folders.is_open()) {
-        report(app, delete_all_folders(folders, owner), "error deleting folder");
+        delete_all_folders(folders, owner, app.reporter());
         app.close_side_file(folders);
     } else {
         app.show_file_error("error opening", folders);

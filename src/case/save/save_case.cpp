@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "case/pages/frames.h"
 #include "case/preneed/contract_list.h"
 #include "case/save/dependents.h"
 #include "case/survivors/survivor_check.h"
 #include "office/files/catalogue.h"
 #include "office/passwords.h"
-#include "office/records/ar_transaction.h"
 #include "office/texts.h"
 #include "platform/program.h"
 #include "reclib/status_file.h"
@@ -179,14 +179,6 @@ bool save_new_case(case_program& app) {
     return true;
 }
 
-bool has_transactions(case_program& app) {
-    bool found = false;
-    app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
-        found = file.btrv_locate(GET_FIRST + WITHIN_RUN, AR_BY_CASE, app.filed_key) == BTRV_OK;
-    });
-    return found;
-}
-
 // Writes one record of the case back where it is filed. Another workstation's change since it
 // was read gives way to this one.
 template <class Record>
@@ -231,7 +223,8 @@ bool follow_ssn_change(case_program& app) {
 
 bool save_existing_case(case_program& app, key_code key) {
     case_record& current = app.current_case;
-    if (current.status == STATUS_AT_NEED && has_transactions(app)) {
+    if (current.status == STATUS_AT_NEED &&
+        has_ar_transactions(app, app.filed_key).value_or(false)) {
         app.clear_status_rows();
         app.print_row(MESSAGE_ROW,
                       "There is at least one A/R transaction for this case but the status is 'A'.");

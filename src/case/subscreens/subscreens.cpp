@@ -247,7 +247,7 @@ field_table veteran_table(case_program& app) {
     return veteran_fields(app);
 }
 
-void run_veteran_windows(case_program& app) {
+void run_veteran_screens(case_program& app) {
     veteran_block& veteran = app.case_detail.veteran;
     if (veteran.information_codes[0] == '\0') {
         veteran.information_codes = text<7>(app.info.location.veteran_codes.view());
@@ -291,7 +291,7 @@ void run_nosology_window(case_program& app) {
     run_nosology(app);
 }
 
-void run_disposition_windows(case_program& app) {
+void run_disposition_screens(case_program& app) {
     const covered_screen covered(app);
     int index = 0;
     std::vector<std::unique_ptr<covered_screen>> windows;
@@ -326,7 +326,7 @@ field_result open_veteran_windows(case_program& app, const field_visit& visit) {
                                        served != VETERAN_DECEASED && served != VETERAN_SPOUSE)) {
         return field_result::accept;
     }
-    run_veteran_windows(app);
+    run_veteran_screens(app);
     const bool has_data =
         !is_blank(std::string_view(&app.case_detail.veteran.enlistments[0].branch, 1));
     if (has_data) {
@@ -369,7 +369,7 @@ field_result offer_dispositions(case_program& app, const field_visit& visit) {
     if (given != answer::yes) {
         return field_result::accept;
     }
-    run_disposition_windows(app);
+    run_disposition_screens(app);
     const auto& more = app.case_detail.additional_dispositions;
     app.print_at(16, 28, "[ ]", ATTR_FRAME);
     if (!more[0].disposition_date.is_zero() || !more[1].disposition_date.is_zero()) {

@@ -73,7 +73,7 @@ public:
     std::function<void()> accounts_page;
     std::function<void()> preneed_page;
 
-    std::vector<folder_entry> folders;
+    std::vector<folder_entry> folder_list;
     folder_stack folder_tabs;
 };
 

@@ -10,6 +10,7 @@
 #include "office/records/ar_transaction.h"
 #include "office/records/todo_record.h"
 #include "office/texts.h"
+#include "platform/programs/host_process.h"
 
 namespace qv::cases {
 
@@ -69,8 +70,6 @@ void rekey_folder_records(case_program& app, const case_key& from, const case_ke
     app.close_side_file(file);
 }
 
-}  // namespace
-
 std::string inventory_word(std::string_view characters) {
     std::string word(characters);
     std::ranges::replace(word, ' ', '=');
@@ -82,6 +81,8 @@ void tell_inventory(case_program& app, platform::arguments words, std::string_vi
         app.show_message(failure);
     }
 }
+
+}  // namespace
 
 void rekey_dependents(case_program& app, const case_key& from, const key_change& change) {
     const case_record& to = app.current_case;
@@ -103,12 +104,23 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
     app.clear_row(PROMPT_ROW);
     app.clear_row(LAST_ROW);
     if (change.key || change.death_date) {
-        tell_inventory(
-            app,
-            {"MOD", inventory_word(from.name.raw()), inventory_word(from.funeral_number.raw()),
-             inventory_word(to.key.name.raw()), inventory_word(to.key.funeral_number.raw())},
-            "Can't execute INVEMP for name change.");
+        inventory_rename(app, from, to.key);
     }
+}
+
+void inventory_rename(case_program& app, const case_key& from, const case_key& to) {
+    tell_inventory(
+        app,
+        {"MOD", inventory_word(from.name.raw()), inventory_word(from.funeral_number.raw()),
+         inventory_word(to.name.raw()), inventory_word(to.funeral_number.raw())},
+        "Can't execute INVEMP for name change.");
+}
+
+void inventory_sell(case_program& app, const case_key& sold) {
+    tell_inventory(
+        app,
+        {"SELL", inventory_word(sold.name.raw()), inventory_word(sold.funeral_number.raw()), "A"},
+        "Can't execute INVEMP to change merchandise status.");
 }
 
 void delete_dependents(case_program& app, const case_key& owner) {

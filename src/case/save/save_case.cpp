@@ -256,10 +256,7 @@ bool save_existing_case(case_program& app, key_code key) {
         offer_survivor_check(app);
     }
     if (current.status == STATUS_AT_NEED && current.preneed_flag != 0) {
-        tell_inventory(app,
-                       {"SELL", inventory_word(current.key.name.raw()),
-                        inventory_word(current.key.funeral_number.raw()), "A"},
-                       "Can't execute INVEMP to change merchandise status.");
+        inventory_sell(app, current.key);
     }
     return true;
 }

@@ -57,6 +57,14 @@ void show_vet_code(case_program& app, int row, char code) {
     }
 }
 
+// The texts beside the seven codes, when the veteran's window opens.
+void show_vet_codes(case_program& app) {
+    const text<7>& codes = app.case_detail.veteran.information_codes;
+    for (int code = 0; code < 7; ++code) {
+        show_vet_code(app, 5 + code, codes[code]);
+    }
+}
+
 field_result check_vet_code(case_program& app, const field_visit& visit) {
     const char code = visit.field.is_blank() ? '\0' : visit.field.text().front();
     if (code != '\0' && !is_vet_code(code)) {
@@ -254,11 +262,7 @@ void run_veteran_screens(case_program& app) {
     }
     const covered_screen covered(app);
     draw_stacked_window(app, VETERAN_WINDOW, "Veteran's Information", false);
-    const screen_options main_options{.on_start = [&app, &veteran](field_slots&) {
-        for (int code = 0; code < 7; ++code) {
-            show_vet_code(app, 5 + code, veteran.information_codes[code]);
-        }
-    }};
+    const screen_options main_options{.on_start = [&app](field_slots&) { show_vet_codes(app); }};
     int index = 0;
     std::vector<std::unique_ptr<covered_screen>> windows;
     for (;;) {

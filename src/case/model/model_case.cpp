@@ -131,7 +131,11 @@ void take_notecard_ids(case_detail_record& detail, const case_detail_record& mod
 void copy_model_survivors(case_program& app, const case_key& model) {
     app.with_file<survivor_record>([&](survivor_file& file) {
         std::vector<positioned<survivor_record>> own;
-        static_cast<void>(list_survivors(file, app.dependents_key(), own));
+        if (list_survivors(file, app.dependents_key(), own) != BTRV_OK) {
+            // Survivors that could not be listed may be there: copying could double them.
+            app.show_message(format("Error finding records - %d", file.status()));
+            return;
+        }
         if (!own.empty()) {
             app.print_at(PROMPT_ROW, 27, "...found existing survivors", ATTR_BRIGHT);
             app.wait_seconds(0.5);

@@ -24,6 +24,13 @@ void announce(case_program& app, int row, std::string_view step) {
     app.pc.refresh();
 }
 
+// Whether the walk over the survivors filed under the key has anything to do. A list that cannot
+// be read counts as yes: the walk then tells of the failure.
+bool has_survivors(survivor_file& file, const case_key& owner) {
+    std::vector<positioned<survivor_record>> listed;
+    return list_survivors(file, owner, listed) != BTRV_OK || !listed.empty();
+}
+
 // What failed, in words that go before the status.
 void report(case_program& app, btrv_status status, std::string_view failure) {
     if (status != BTRV_OK) {
@@ -89,6 +96,9 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
     if (change.key || change.death_date) {
         announce(app, PROMPT_ROW, "Finding Survivor records...");
         app.with_file<survivor_record>([&](survivor_file& file) {
+            if (!has_survivors(file, from)) {
+                return;
+            }
             announce(app, LAST_ROW, "Updating Survivor records...");
             rekey_survivors(file, from, to, app.reporter());
         });
@@ -125,6 +135,9 @@ void inventory_sell(case_program& app, const case_key& sold) {
 
 void delete_dependents(case_program& app, const case_key& owner) {
     app.with_file<survivor_record>([&](survivor_file& file) {
+        if (!has_survivors(file, owner)) {
+            return;
+        }
         announce(app, LAST_ROW, "Deleting survivors...");
         delete_all_survivors(file, owner, app.reporter());
     });

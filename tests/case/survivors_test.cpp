@@ -1,5 +1,6 @@
 #include "case/find/find_case.h"
 #include "case/save/save_case.h"
+#include "case/survivors/survivor_check.h"
 #include "case/survivors/survivor_file.h"
 #include "fixture.h"
 
@@ -19,6 +20,7 @@ protected:
             survivor.owner = key;
             survivor.sequence = static_cast<std::uint8_t>(sequence);
             survivor.name = text<35>::padded(name);
+            survivor.death_date = {26, 12, 2026};
             office.records.insert(survivor);
         }
         return key;
@@ -52,6 +54,17 @@ TEST_F(survivors, a_rename_takes_every_survivor_along_not_only_those_listed) {
         shows("Can't execute INVEMP"), " ");
     EXPECT_EQ(survivors_of(key_of("DOE, JANET", "26-001")).size(), 60U);
     EXPECT_THAT(survivors_of(key), ::testing::IsEmpty());
+}
+
+TEST_F(survivors, the_check_shows_whole_lines_and_marks_the_survivor_chosen) {
+    const case_key key = add_case_with({{"DOE, JANE", 1}}, "DOE, JANE");
+    run_piece(
+        [&](case_program& app) {
+            app.current_case.key = key;
+            check_survivors(app);
+        },
+        shows("Check Survivor"), row_shows(8, "12/26/26"), "D", "<F3>");
+    EXPECT_EQ(office.records.all<survivor_record>(0, key).at(0).deceased_mark, 'D');
 }
 
 TEST_F(survivors, one_that_another_workstation_holds_is_told_and_the_others_go_on) {

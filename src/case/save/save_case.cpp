@@ -133,8 +133,9 @@ key_change change_since_filed(const case_program& app) {
 }
 
 void offer_survivor_check(case_program& app) {
-    app.print_row(PROMPT_ROW, "Check SURVIVORS for this deceased? (Y/N) N");
-    app.goto_rc(PROMPT_ROW, 41);
+    constexpr std::string_view QUESTION = "Check SURVIVORS for this deceased? (Y/N) ";
+    app.print_row(PROMPT_ROW, std::string(QUESTION) + "N");
+    app.goto_rc(PROMPT_ROW, 1 + static_cast<int>(QUESTION.size()));  // on the N
     if (app.ask_yes_no(asking::default_no) == answer::yes) {
         app.tty_putc('Y');
         check_survivors(app);

@@ -80,6 +80,19 @@ TEST_F(selection_test, each_method_lists_its_accounts_in_the_order_of_its_key) {
     }
 }
 
+TEST_F(selection_test, a_list_is_counted_and_is_emptied_when_left) {
+    station.run(
+        ar_main, {"1"}, "N<Enter>", shows("ADAMS, ANN"), "<F3>", shows("A/R selection method:"),
+        [](const screen_text& screen) {
+            EXPECT_EQ(screen.at({4, 5}, 22), std::string(22, ' '));
+            EXPECT_EQ(screen.at({19, 50}, 10), "      0.00");
+            EXPECT_EQ(screen.at({19, 61}, 7), "   0.00");
+            EXPECT_EQ(screen.at({19, 69}, 10), "      0.00");
+        },
+        "<F3>");
+    EXPECT_TRUE(station.ever_showed("3 accounts found"));
+}
+
 TEST_F(selection_test, qvar_does_not_start_without_one_of_its_screen_files) {
     office.remove("arscr2.scr");
     EXPECT_EQ(station.run(ar_main, {"1"}, shows("Can't open arscr2.scr for size check - 2"), " "),

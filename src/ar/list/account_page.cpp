@@ -5,7 +5,6 @@
 
 #include "ar/posting/posting.h"
 #include "office/names.h"
-#include "platform/program.h"
 #include "reclib/accounts/ar_page.h"
 #include "reclib/case_detail.h"
 #include "reclib/lookup/list_window.h"
@@ -138,11 +137,7 @@ void open_account_page(receivables& app, record_position position) {
         }
         write_back_case(app, before, detail_before);
     }
-    // Gives up the lock.
-    app.close_db();
-    if (!app.open_db()) {
-        throw platform::program_exit{1};
-    }
+    app.release_record_locks();
 }
 
 }  // namespace qv::ar

@@ -172,10 +172,7 @@ void post_listed_accounts(receivables& app, std::span<const record_position> pos
             write_back_case(app, before, detail_before);
         }
     }
-    app.close_db();
-    if (!app.open_db()) {
-        throw platform::program_exit{1};
-    }
+    app.release_record_locks();
 }
 
 }  // namespace qv::ar

@@ -448,9 +448,7 @@ void print_statements(receivables& app, std::span<const record_position> account
         }
     }
     app.clear_status_rows();
-    // Gives up the lock on the account printed last.
-    app.close_db();
-    static_cast<void>(app.open_db());
+    app.release_record_locks();  // on the account printed last
 }
 
 }  // namespace qv::ar

@@ -6,6 +6,7 @@
 
 #include "case/notecards/notecard_cards.h"
 #include "case/pages/page_fields.h"
+#include "case/preneed/contract_ledger.h"
 #include "case/preneed/preneed_page.h"
 #include "case/subscreens/subscreens.h"
 #include "case/survivors/survivor_page.h"
@@ -107,6 +108,12 @@ const std::vector<bound_screen>& bound_screens() {
              check(ar_transaction_fields(app, transaction, tax_flag));
          },
          {8, 10, 72, 15}},
+        {SCREEN_PRENEED_TRANSACTION,
+         [](platform::machine&, const table_check& check) {
+             office::preneed_transaction transaction{};
+             check(cases::pn_transaction_fields(transaction));
+         },
+         {8, 10, 72, 13}},
     };
     return screens;
 }

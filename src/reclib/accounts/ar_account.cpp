@@ -176,10 +176,10 @@ bool ar_account::ar_delete_all() {
     }
     const case_key& owner = app_.current_case.key;
     app_.print_row(LAST_ROW, "Adjusting Inventory Merchandise...");
-    tell_inventory(app_,
-                   {"DELAR", inventory_word(owner.name.raw()),
-                    inventory_word(owner.funeral_number.raw())},
-                   "Can't execute INVEMP for Stock Adjustment.");
+    tell_inventory(
+        app_,
+        {"DELAR", inventory_word(owner.name.raw()), inventory_word(owner.funeral_number.raw())},
+        "Can't execute INVEMP for Stock Adjustment.");
     app_.clear_row(LAST_ROW);
     lines = std::move(kept);
     recompute_sums();

@@ -246,7 +246,7 @@ TEST(damaged_files_in_a_real_terminal, leave_it_usable) {
         std::string keys;
     } runs[] = {
         {"sizes.scr", {}, "QVNAMES 1", NO_SCREENS, " "},
-        {"QVCFG", "", "QV", NO_CONFIGURATION, " "},
+        {"QVCFG", "", "QV", NO_CONFIGURATION, ""},
         {"qv1", "noise of no record file", "QVAR 1", "qv1", " <F3>"},
         {"idfmch", "", "QVINV 4", " Main Menu ", "<F3>"},
     };
@@ -261,7 +261,7 @@ TEST(damaged_files_in_a_real_terminal, leave_it_usable) {
         tmux_session user(office, "before=$(stty -g); " + run.command +
                                       "; code=$?; [ \"$(stty -g)\" = \"$before\" ] && "
                                       "echo '[as found]'; (exit $code)");
-        user.sees(run.message).types(run.keys).sees("[as found]\n[exit");
+        user.sees(run.message).types(run.keys).sees("[as found]").sees("[exit");
         EXPECT_EQ(user.tmux({"display-message", "-p", "#{cursor_flag}"}), "1\n");
     }
 }

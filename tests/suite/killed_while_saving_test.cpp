@@ -10,6 +10,7 @@
 #include "office/records/ar_transaction.h"
 #include "office/records/case_detail_record.h"
 #include "office/records/case_record.h"
+#include "office/records/inventory.h"
 #include "office/records/survivor_record.h"
 #include "office/records/transaction_codes.h"
 #include "platform/base/strings.h"
@@ -23,11 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace office;
 
-// Shown on a line of its own, after all that the program drew, once it has ended.
-constexpr std::string_view GONE = "\n[gone]";
+// Written over the top left corner once the program has ended, after all that it drew. The shell
+// says nothing of the kill, which could scroll the screen away.
+constexpr std::string_view GONE = "[gone]";
 
 std::string marking_its_end(const std::string& command) {
-    return command + "; printf '\\r\\n[gone]\\r\\n'";
+    return "{ " + command + "; } 2>/dev/null; printf '\\033[H[gone]'";
 }
 
 // The same moments in every run, so that a failure can be repeated.
@@ -204,6 +206,35 @@ TEST_F(killed_while_saving, a_payment_shown_in_the_account_is_filed_and_in_its_b
         }
         expect_record_files_whole(office);
         EXPECT_GE(office.records.all<ar_transaction>(AR_BY_CASE, key).size(), shown + 1);
+    }
+}
+
+TEST_F(killed_while_saving, stock_shown_in_its_list_is_filed_and_counted_on_hand) {
+    static constexpr int ROUNDS = 4;
+    for (int round = 0; round <= ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        tmux_session user(office, marking_its_end("QVINV 4"));
+        user.sees(" Main Menu ").types("1").sees(" Categories ");
+        if (round == 0) {
+            user.types("<Ins>").sees(" Category Entry ").types("C1<Enter><Enter>4710<Enter>");
+            user.sees("Style:").types("OAK CASKET<Enter><Enter><Enter>1500<Enter>3000<Enter>");
+            user.sees("Markup      100%").types("<F1>");
+        }
+        user.sees("OAK CASKET").types("<Enter>").sees(" Serialized Stock ");
+        const std::vector<stock_record> stock = office.records.all<stock_record>();
+        EXPECT_EQ(office.records.all<category_record>().at(0).on_hand,
+                  static_cast<std::int32_t>(stock.size()));
+        if (round == ROUNDS) {
+            break;
+        }
+        user.types("<Ins>").sees(" Stock Entry ").types(format("OAK-%d", round));
+        const std::string left = kill_while(user, "<F1>", 60000);
+        expect_record_files_whole(office);
+        // The entry window shows the serial number too: it is listed once the window is gone.
+        if (left.find(" Stock Entry ") == std::string::npos &&
+            left.find(format("OAK-%d", round)) != std::string::npos) {
+            EXPECT_EQ(office.records.all<stock_record>().size(), stock.size() + 1);
+        }
     }
 }
 

@@ -108,11 +108,6 @@ int ar_account::ar_load_transactions(bool create) {
             last_payment = transaction.date;
         }
     }
-    std::vector<ar_transaction> filed;
-    for (const auto& line : lines) {
-        filed.push_back(line.record);
-    }
-    account.sums = refile_ar_totals(account.sums, filed);
     app_.print_row(LAST_ROW, format("Found %d A/R transactions...", count()));
     app_.wait_seconds(0.25);
     app_.clear_row(LAST_ROW);

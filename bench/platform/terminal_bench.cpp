@@ -482,16 +482,23 @@ private:
     std::size_t received_before_keys_ = std::numeric_limits<std::size_t>::max();
 };
 
-// Types each step's keys and waits for its answer; the time of each named step, from its keys
+// What a step cost: the clock's time and the program's processor time, in seconds.
+struct cost {
+    double wall = 0;
+    double processor = 0;
+};
+
+// Types each step's keys and waits for its answer; the cost of each named step, from its keys
 // until the last byte of the answer.
-std::map<std::string, double> perform(pty_program& program, const std::vector<step>& steps,
-                                      const std::string& a_case = {}) {
-    std::map<std::string, double> times;
+std::map<std::string, cost> perform(pty_program& program, const std::vector<step>& steps,
+                                    const std::string& a_case = {}) {
+    std::map<std::string, cost> costs;
     for (const step& next : steps) {
         std::string keys = next.keys;
         if (const std::size_t at = keys.find(CASE); at != std::string::npos) {
             keys.replace(at, CASE.size(), a_case);
         }
+        const std::chrono::nanoseconds used = program.processor_time();
         const clock_type::time_point sent = clock_type::now();
         program.send(keys);
         if (!next.answered.empty()) {
@@ -499,10 +506,11 @@ std::map<std::string, double> perform(pty_program& program, const std::vector<st
         }
         const clock_type::time_point answered = program.settle(100ms + next.pause);
         if (!next.name.empty()) {
-            times[next.name] = seconds(answered - sent - next.pause);
+            costs[next.name] = {.wall = seconds(answered - sent - next.pause),
+                                .processor = seconds(program.processor_time() - used)};
         }
     }
-    return times;
+    return costs;
 }
 
 // Waits until the program has come to where it first waits for a key, and is quiet there.
@@ -518,27 +526,46 @@ void end_program(pty_program& program, const subject& what) {
 }
 
 // The floors' figures, by the name of what they are the floor of.
-std::map<std::string, double> floors;
+std::map<std::string, cost> floors;
 
-// Puts the figure beside its floor when the floor has run.
-void beside_floor(benchmark::State& state, const std::string& floor_name, double figure) {
-    if (const auto floor = floors.find(floor_name); floor != floors.end() && floor->second > 0) {
-        state.counters["x_floor"] = figure / floor->second;
+// Puts the figure beside its floor when the floor has run: ratios of the clock's time and of
+// processor time, which the other work of a busy machine disturbs less.
+void beside_floor(benchmark::State& state, const std::string& floor_name, cost figure) {
+    const auto floor = floors.find(floor_name);
+    if (floor == floors.end()) {
+        return;
+    }
+    if (floor->second.wall > 0) {
+        state.counters["x_floor_wall"] = figure.wall / floor->second.wall;
+    }
+    if (floor->second.processor > 0) {
+        state.counters["x_floor_cpu"] = figure.processor / floor->second.processor;
     }
 }
 
+// Per iteration, in milliseconds.
+void cost_counters(benchmark::State& state, const std::string& name, cost total) {
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters[name + "_ms"] = total.wall * 1000 / iterations;
+    state.counters[name + "_cpu_ms"] = total.processor * 1000 / iterations;
+}
+
+// Until the first screen shows; the processor time is the program's own until then.
 void start(benchmark::State& state, const subject& what) {
-    double total = 0;
+    cost total;
     for (auto _ : state) {
         pty_program program(what, office_home);
         program.wait_for(what.first_screen);
         const double took = seconds(clock_type::now() - program.started());
+        total.processor += seconds(program.processor_time());
         state.SetIterationTime(took);
-        total += took;
+        total.wall += took;
         start_until_ready(program, what);
         end_program(program, what);
     }
-    const double each = total / static_cast<double>(state.iterations());
+    const cost each{.wall = total.wall / static_cast<double>(state.iterations()),
+                    .processor = total.processor / static_cast<double>(state.iterations())};
+    state.counters["cpu_ms"] = each.processor * 1000;
     if (what.name == "floor") {
         floors["start"] = each;
     } else {
@@ -593,7 +620,7 @@ void echo(benchmark::State& state, const subject& what) {
     }
     state.counters["most_bytes"] = static_cast<double>(most_bytes);
     end_program(program, what);
-    const double each = total / static_cast<double>(state.iterations());
+    const cost each{.wall = total / static_cast<double>(state.iterations()), .processor = 0};
     if (what.name == "floor") {
         floors["echo"] = each;
     } else {
@@ -635,8 +662,8 @@ fs::file_time_type last_written(const fs::path& file) {
 void work(benchmark::State& state, const subject& what, const fs::path& home) {
     const bool is_floor = home != office_home;
     static int run = 0;  // across repetitions too, so that each case saved is another
-    std::map<std::string, double> steps;
-    double total = 0;
+    std::map<std::string, cost> steps;
+    cost total;
     long peak = 0;
     int written = 0;
     for (auto _ : state) {
@@ -646,28 +673,32 @@ void work(benchmark::State& state, const subject& what, const fs::path& home) {
         const fs::file_time_type before = last_written(home / what.watched);
         double timed = 0;
         for (const auto& [step_name, took] : perform(program, what.run, case_with_account(run++))) {
-            steps[step_name] += took;
-            timed += took;
+            steps[step_name].wall += took.wall;
+            steps[step_name].processor += took.processor;
+            total.processor += took.processor;
+            timed += took.wall;
         }
         peak = std::max(peak, program.wait_for_end());
         written += !what.watched.empty() && last_written(home / what.watched) != before ? 1 : 0;
         state.SetIterationTime(timed);
-        total += timed;
+        total.wall += timed;
     }
     empty_scratch(home, what);
-    const auto iterations = static_cast<double>(state.iterations());
     for (const auto& [step_name, sum] : steps) {
-        state.counters[step_name + "_ms"] = sum * 1000 / iterations;
+        cost_counters(state, step_name, sum);
     }
     if (!what.watched.empty()) {
         state.counters["written"] = written;
     }
     state.counters["peak_kb"] = static_cast<double>(peak);
+    const auto iterations = static_cast<double>(state.iterations());
+    const cost each{.wall = total.wall / iterations, .processor = total.processor / iterations};
+    state.counters["cpu_ms"] = each.processor * 1000;
     const std::string floor_name = "work/" + what.name;
     if (is_floor) {
-        floors[floor_name] = total / iterations;
+        floors[floor_name] = each;
     } else {
-        beside_floor(state, floor_name, total / iterations);
+        beside_floor(state, floor_name, each);
     }
 }
 

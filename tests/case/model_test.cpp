@@ -83,15 +83,18 @@ TEST_F(model_case, f8_offers_the_models_by_name) {
 }
 
 TEST_F(model_case, the_todo_list_is_kept_under_the_case) {
+    const auto filed = [&] {
+        const std::vector<todo_record> lists = office.records.all<todo_record>();
+        ASSERT_EQ(lists.size(), 1U);
+        EXPECT_EQ(lists[0].owner, key_of("DOE, JANE", ""));
+        EXPECT_EQ(lists[0].needed[0], 1);
+        EXPECT_EQ(lists[0].needed[1], 0);
+        EXPECT_EQ(lists[0].needed[2], 1);
+    };
     run_case_program("<Enter><Enter>DOE, JANE<Enter>", "<F12>", shows("Select TODO's with +/-"),
                      "+<Down>+", "<F1>", "<F12>", shows("F1:SAVE to store TODO list"), "<F1>",
-                     "<F3>", "Y");
-    const std::vector<todo_record> lists = office.records.all<todo_record>();
-    ASSERT_EQ(lists.size(), 1U);
-    EXPECT_EQ(lists[0].owner, key_of("DOE, JANE", ""));
-    EXPECT_EQ(lists[0].needed[0], 1);
-    EXPECT_EQ(lists[0].needed[1], 0);
-    EXPECT_EQ(lists[0].needed[2], 1);
+                     std::function<void()>(filed), "<F3>", "Y",
+                     shows("SAVE this arrangement first"), " ");
 }
 
 }  // namespace

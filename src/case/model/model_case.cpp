@@ -167,6 +167,7 @@ void copy_model_folders(case_program& app, const case_key& model) {
         if (copy_folders(folders, model, app.dependents_key()) != BTRV_OK) {
             app.show_message(format("error updating folder - %d", folders.status()));
         }
+        app.unsaved_dependents = app.unsaved_dependents || !app.case_loaded;
         app.print_at(LAST_ROW, 1, "Added folders...", ATTR_BRIGHT);
     }
     app.close_side_file(folders);

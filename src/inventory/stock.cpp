@@ -374,7 +374,14 @@ void delete_stock(inventory& program, category_record& category, const stock_rec
         ui.put_text(23, 1, "Deleting item...", WHITE);
         const office::movement_result removed =
             office::remove_stock(program.files, category, item.id, units);
-        if (!removed.ok()) {
+        if (removed.step == office::movement_step::delete_stock) {
+            // What is left of a group is written back; a whole item or group goes.
+            program.tell(format(units < item.quantity ? "Error: Update record failure - B%02d"
+                                                      : "Error: Delete record failure - B%02d",
+                                removed.status));
+        } else if (removed.step == office::movement_step::update_category) {
+            program.tell(format("Error: Update Record failure - B%02d", removed.status));
+        } else if (!removed.ok()) {
             program.tell(movement_message(removed, "Update"));
         }
     }

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/tmux_session.h"
+#include "support/terminal_steps.h"
 
 namespace qv::testing {
 namespace {
@@ -9,11 +9,8 @@ TEST(first_run, an_empty_home_becomes_an_office_and_the_next_start_asks_nothing)
     const temporary_home home;
     {
         tmux_session user(home, "quarrow NOANIM");
-        for (int group = 0; group < 6; ++group) {
-            user.sees("Press 'Y' to create files or 'N' to quit: Y").types("y");
-        }
-        user.sees("Database files created successfully.");
-        user.sees("Select an Option").sees("Funeral Records").sees("1QV 07.00");
+        create_the_office(user);
+        user.sees("Funeral Records").sees("1QV 07.00");
         user.types("<F3>").sees("Thank you for using Quarrow.").sees("[exit 0]");
     }
     EXPECT_TRUE(home.files().exists("C:\\QV\\INFO.000"));

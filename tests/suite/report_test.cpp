@@ -2,7 +2,7 @@
 
 #include "office/records/case_record.h"
 #include "support/record_files.h"
-#include "support/tmux_session.h"
+#include "support/terminal_steps.h"
 
 namespace qv::testing {
 namespace {
@@ -11,10 +11,8 @@ TEST(reports_in_a_real_terminal, the_case_register_goes_from_the_menu_to_the_vie
     const temporary_home home;
     {
         tmux_session user(home, "quarrow NOANIM");
-        for (int group = 0; group < 6; ++group) {
-            user.sees("Press 'Y' to create files or 'N' to quit: Y").types("y");
-        }
-        user.sees("Select an Option").types("<F3>").sees("[exit 0]");
+        create_the_office(user);
+        user.types("<F3>").sees("[exit 0]");
     }
     office::case_record jane{};
     jane.status = office::STATUS_AT_NEED;

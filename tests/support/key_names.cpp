@@ -55,6 +55,19 @@ const std::vector<named_key>& named_keys() {
         {"Ctrl-End", KEY_CTRL_END, "C-End"},
         {"Ctrl-PgUp", KEY_CTRL_PGUP, "C-PPage"},
         {"Ctrl-PgDn", KEY_CTRL_PGDN, "C-NPage"},
+        // The forms of the function keys for a desktop that keeps those for itself.
+        {"Alt-1", KEY_F1, "M-1"},
+        {"Alt-2", KEY_F2, "M-2"},
+        {"Alt-3", KEY_F3, "M-3"},
+        {"Alt-4", KEY_F4, "M-4"},
+        {"Alt-5", KEY_F5, "M-5"},
+        {"Alt-6", KEY_F6, "M-6"},
+        {"Alt-7", KEY_F7, "M-7"},
+        {"Alt-8", KEY_F8, "M-8"},
+        {"Alt-9", KEY_F9, "M-9"},
+        {"Alt-0", KEY_F10, "M-0"},
+        {"Alt-Minus", KEY_F11, "M--"},
+        {"Alt-Equals", KEY_F12, "M-="},
     };
     return KEYS;
 }

@@ -48,6 +48,9 @@ std::vector<std::string> faults_of(const field_table& fields, const platform::bo
         fault_if(!field.data.screen() && mask.size() != field.data.width(),
                  format("%d positions for a width of %d", mask.size(), field.data.width()));
         fault_if(field.help_line.size() > LONGEST_HELP_LINE, "the help line is too long");
+        // Typing replaces a label in the field only as far as the value reaches.
+        fault_if(mask.in_place_prompt && std::ssize(field.label) > mask.size(),
+                 "the label is wider than the field that it stands in");
         if (!is_drawn(field)) {
             continue;
         }

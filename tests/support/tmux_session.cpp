@@ -84,10 +84,16 @@ tmux_session& tmux_session::waits_until(std::string_view what, const std::functi
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     while (!holds()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error("Waited in vain for " + std::string(what) + ":\n" + screen());
+            throw std::runtime_error((step_.empty() ? "" : "In step \"" + step_ + "\": ") +
+                                     "Waited in vain for " + std::string(what) + ":\n" + screen());
         }
         std::this_thread::sleep_for(20ms);
     }
+    return *this;
+}
+
+tmux_session& tmux_session::step(std::string_view name) {
+    step_ = name;
     return *this;
 }
 

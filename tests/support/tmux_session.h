@@ -31,6 +31,8 @@ public:
     tmux_session& sees(std::string_view wanted);
     tmux_session& no_longer_sees(std::string_view unwanted);
     tmux_session& waits_until(std::string_view what, const std::function<bool()>& holds);
+    // Names what the user is doing, for the message of a wait in vain.
+    tmux_session& step(std::string_view name);
 
     std::string screen() const { return tmux({"capture-pane", "-p"}); }
     // Any other tmux command; returns its output.
@@ -47,6 +49,7 @@ private:
 
     std::string socket_;
     int session_id_ = 0;
+    std::string step_;
 };
 
 }  // namespace qv::testing

@@ -169,7 +169,7 @@ bool check_gl_codes(posting_ledger& ledger, const office::case_detail_record& de
         if (transaction.code == 0 || !transaction.is_unposted()) {
             continue;
         }
-        if (entry == 0) {
+        if (carries_memorandum(entry, transaction)) {
             check.check_charges();
         } else {
             check.check_later(transaction.code);

@@ -1,5 +1,6 @@
 // The account's A/R transactions as a posting reads them: by their positions in the A/R file,
-// in the order of its case key. The first is the one that the memorandum of charges made.
+// in the order of its case key. The first is the balance forward that the memorandum of charges
+// made, when the account was opened by its page.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "office/records/ar_transaction.h"
 #include "office/records/case_detail_record.h"
 #include "office/records/case_record.h"
+#include "office/records/transaction_codes.h"
 
 namespace qv::bookkeeping {
 
@@ -26,6 +28,13 @@ struct posting_ledger {
 [[nodiscard]] btrv_status read_ledger(office::record_file<office::ar_transaction>& file,
                                       const office::case_key& owner,
                                       std::vector<record_position>& positions);
+
+// True when the transaction carries the memorandum's charges to the books: the account's first,
+// when it is the balance forward. A ledger made some other way posts its first transaction as any
+// other, since the memorandum's charges never reached its balance.
+constexpr bool carries_memorandum(std::size_t entry, const office::ar_transaction& transaction) {
+    return entry == 0 && transaction.code == office::CODE_BALANCE_FORWARD;
+}
 
 // The cases of a payor, from the highest balance down, the first 256. A scan that fails is
 // reported; the positions are those found before.

@@ -177,8 +177,9 @@ private:
         for_each_transaction([&](std::size_t entry, const ar_transaction& transaction) {
             written_off_ = written_off_ || transaction.code == office::CODE_BAD_DEBT;
             if (transaction.code != 0 && transaction.is_unposted()) {
-                needed = needed || (entry == 0 ? !charges_to_post(head_, detail_).empty()
-                                               : !is_payment_code(transaction.code));
+                needed = needed || (carries_memorandum(entry, transaction)
+                                        ? !charges_to_post(head_, detail_).empty()
+                                        : !is_payment_code(transaction.code));
             }
             return true;
         });
@@ -222,7 +223,7 @@ private:
                 return true;
             }
             const record_position position = ledger_.positions[entry];
-            if (entry == 0) {
+            if (carries_memorandum(entry, transaction)) {
                 const int before = lines_;
                 post_charges();
                 (lines_ > before ? in_batch_ : visible_).push_back(position);

@@ -4,6 +4,9 @@
 #include "case/help_topics.h"
 #include "case/notecards/notecard_lookups.h"
 #include "case/pages/frames.h"
+#include "case/preneed/contract_ledger.h"
+#include "case/preneed/finance_codes.h"
+#include "case/preneed/funding.h"
 #include "office/accounting/memorandum.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
@@ -19,34 +22,7 @@ using namespace reclib;
 
 namespace {
 
-constexpr int FIRST_LEDGER_ROW = 11;
-constexpr int LEDGER_LINES = 10;
-constexpr int SHOWN_WHEN_LONG = 6;  // a long ledger opens on its last lines
 constexpr box ARRANGER_WINDOW = {24, 6, 55, 13};
-
-void pn_draw_line(display& ui, int row, const preneed_transaction& line, double balance) {
-    ui.print_at(row, 1, date_to_text(line.date), ATTR_TEXT);
-    ui.print_at(row, 11, line.explanation.trimmed(), ATTR_TEXT);
-    ui.print_at(row, 56, format("%04d", int{line.code}), ATTR_TEXT);
-    ui.print_at(row, 61, format("%9.2f", double{line.amount}), ATTR_TEXT);
-    ui.print_at(row, 71, format("%8.2f", round_cents(balance)), ATTR_TEXT);
-}
-
-// The ledger's lines with their running balances: all of a short ledger, the last lines of a
-// long one.
-void draw_ledger(display& ui, const contract_visit& visit) {
-    const auto& lines = visit.transactions;
-    const int count = static_cast<int>(lines.size());
-    const int top = count <= LEDGER_LINES ? 0 : count - SHOWN_WHEN_LONG;
-    double balance = 0;
-    for (int index = 0; index < top; ++index) {
-        balance = round_cents(balance + round_cents(lines[index].record.amount));
-    }
-    for (int index = top; index < count; ++index) {
-        balance = round_cents(balance + round_cents(lines[index].record.amount));
-        pn_draw_line(ui, FIRST_LEDGER_ROW + index - top, lines[index].record, balance);
-    }
-}
 
 field_result check_contract_date(const field_visit& visit) {
     if (visit.way == direction::up) {
@@ -147,23 +123,6 @@ field_result ask_arranger_address(arranger_block& arranger, const field_visit& v
     return field_result::accept;
 }
 
-// The ledger's field: it shows the lines and hands the keys that leave it to the page.
-key_code ledger_field(record_program& app, std::string_view help_line) {
-    app.print_row(LAST_ROW, help_line, ATTR_TEXT);
-    for (;;) {
-        app.park_cursor();
-        const key_code key = app.get_key();
-        switch (key) {
-            case KEY_UP:
-            case KEY_F1:
-            case KEY_F3:
-            case KEY_TAB:
-            case KEY_SHIFT_TAB: app.clear_row(LAST_ROW); return key;
-            default: break;
-        }
-    }
-}
-
 void pn_rekey_transactions(case_program& app, contract_ledger_file& ledger,
                            const contract_visit& visit) {
     for (const auto& line : visit.transactions) {
@@ -237,13 +196,25 @@ bool choose_contract(case_program& app, contract_file& contracts, contract_ledge
     }
     visit.position = entry.position;
     visit.kept_number = visit.contract.contract_number;
+    visit.kept_finance_code = visit.contract.finance_code;
     double total = 0;
     visit.transactions = pn_load_transactions(app, ledger, visit.kept_number, total);
     return true;
 }
 
-// True when the user agrees to leave the page without storing the contract.
-bool may_quit(case_program& app) {
+// True when the user agrees to leave the page without storing the contract. Transactions
+// added to it on this visit must go first, or the contract be stored.
+bool may_quit(case_program& app, const contract_ledger& list) {
+    if (list.has_added()) {
+        app.print_row(
+            MESSAGE_ROW,
+            "You must save this P/N Contract since dependent transactions have been added.");
+        app.print_row(PROMPT_ROW, "  To QUIT without saving delete all the transactions first.");
+        app.beep();
+        app.wait_seconds(2.0);
+        app.clear_row(MESSAGE_ROW);
+        return false;
+    }
     const answer given = app.ask_yes_no(
         MESSAGE_ROW, "Are you SURE you want to QUIT without saving? (Y/N) N", asking::default_no);
     app.clear_row(MESSAGE_ROW);
@@ -253,17 +224,24 @@ bool may_quit(case_program& app) {
 void run_preneed_page(case_program& app, contract_file& contracts, contract_ledger_file& ledger,
                       contract_visit& visit) {
     draw_preneed_frame(app);
+    contract_ledger list(app, ledger, visit);
     const loaded_screen screen(app, SCREEN_PRENEED_PAGE,
-                               preneed_page_fields(app, visit, [&app](std::string_view help) {
-                                   return ledger_field(app, help);
+                               preneed_page_fields(app, visit, [&list](std::string_view help) {
+                                   return list.pn_screen(help);
                                }));
     const screen_options options{
-        .on_start = [&](field_slots&) { draw_ledger(app, visit); },
+        .on_start =
+            [&](field_slots&) {
+                list.open();
+                if (!is_blank(visit.contract.finance_code)) {
+                    show_funding_box(app, visit.contract);
+                }
+            },
     };
     for (;;) {
         const key_code key = screen.run(options);
         if ((key == KEY_F1 && store_contract(app, contracts, ledger, visit)) ||
-            (key == KEY_F3 && may_quit(app))) {
+            (key == KEY_F3 && may_quit(app, list))) {
             break;
         }
     }
@@ -333,8 +311,8 @@ field_table preneed_page_fields(case_program& app, contract_visit& visit, sub_sc
     preneed_contract& contract = visit.contract;
     // clang-format off
     return {
-        {1, 1, deceased.key.name, no_check, TOPIC_TEXT},
-        {2, 1, deceased.key.funeral_number, no_check, TOPIC_TEXT},
+        {1, 1, deceased.key.name, no_check, TOPIC_FROM_CASE},
+        {2, 1, deceased.key.funeral_number, no_check, TOPIC_FROM_CASE},
         {2, 23, {contract.age, 3}, no_check, TOPIC_NUMBER},
         {3, 1, contract.contract_number,
          [&app, &visit](const field_visit& field) {
@@ -342,16 +320,20 @@ field_table preneed_page_fields(case_program& app, contract_visit& visit, sub_sc
          },
          TOPIC_TEXT},
         {3, 23, contract.date, check_contract_date, TOPIC_DATE},
-        {4, 1, contract.arranger.name, with(contract.arranger, ask_arranger_address), TOPIC_TEXT},
+        {4, 1, contract.arranger.name, with(contract.arranger, ask_arranger_address), TOPIC_PERSON},
         {5, 1, {contract.interest_tax}, no_check, TOPIC_TEXT},
         {5, 8, contract.taxpayer_number, no_check, TOPIC_NUMBER},
-        {5, 21, contract.finance_code, no_check, TOPIC_TEXT},
+        {5, 21, contract.finance_code,
+         [&app, &visit](const field_visit& field) {
+             return check_finance_code(app, visit.contract, visit.kept_finance_code, field);
+         },
+         TOPIC_FROM_LIST},
         {6, 1, contract.lead_source, no_check, TOPIC_TEXT},
         {6, 12, {contract.irrevocable}, no_check, TOPIC_TEXT},
-        {6, 20, contract.director_code, with(app, lookup_director), TOPIC_TEXT},
+        {6, 20, contract.director_code, with(app, lookup_director), TOPIC_FROM_LIST},
         {7, 1, {contract.value, 8}, no_check, TOPIC_NUMBER},
-        {7, 18, {contract.guaranteed_amount, 8}, no_check, TOPIC_NUMBER},
-        {11, 1, std::move(ledger), no_check, NO_TOPIC},
+        {7, 18, {contract.guaranteed_amount, 8}, no_check, TOPIC_GUARANTEED},
+        {11, 1, std::move(ledger), no_check, TOPIC_TEXT},
     };
     // clang-format on
 }

@@ -9,6 +9,7 @@
 #include "office/texts.h"
 #include "reclib/entry/field_slots.h"
 #include "reclib/entry/run_screen.h"
+#include "reclib/ledger/ledger_window.h"
 
 namespace qv::cases {
 
@@ -17,8 +18,7 @@ using namespace reclib;
 
 namespace {
 
-constexpr int FIRST_LINE_ROW = 4;
-constexpr int WINDOW_LINES = 17;
+constexpr ledger_shape LIST_SHAPE = {.first_row = 4, .lines = 17, .page_step = 17};
 constexpr box SURVIVOR_WINDOW = {22, 6, 58, 16};
 constexpr char LINE_MARK = '\x10';
 constexpr char FRAME_LINE = '\xBA';
@@ -57,13 +57,15 @@ field_result show_suffix(case_program& app, const survivor_record& survivor) {
 class survivor_page {
 public:
     survivor_page(case_program& app, survivor_file& file)
-        : app_(app), file_(file), owner_(app.dependents_key()) {}
+        : app_(app), file_(file), owner_(app.dependents_key()), window_(LIST_SHAPE) {}
 
     key_code run(std::string_view hint);
 
 private:
     int count() const { return static_cast<int>(listed_.size()); }
-    int row_of(int index) const { return FIRST_LINE_ROW + index - top_; }
+    int current() const { return window_.current(); }
+    // The index that stands on the window's last row.
+    int last_row_index() const { return window_.top() + window_.lines() - 1; }
 
     void reload();
     void draw_lines();
@@ -75,8 +77,9 @@ private:
     bool modify();
     bool remove();
     bool move(int step);
-    // Renumbers the case's survivors in the order of the list. False after a message.
-    bool store_order();
+    // Renumbers the case's survivors in the order of the list, after the current one has moved by
+    // `step`. False after a message.
+    bool store_order(int step);
     bool edit(survivor_record& survivor, std::string_view caption);
     int repeat_previous(const field_visit& visit, const survivor_record& survivor);
 
@@ -84,8 +87,7 @@ private:
     survivor_file& file_;
     case_key owner_;
     std::vector<positioned<survivor_record>> listed_;
-    int current_ = 0;  // index in the list
-    int top_ = 0;      // index of the window's first line
+    ledger_window window_;
     bool announced_ = false;
 };
 
@@ -96,18 +98,17 @@ void survivor_page::reload() {
     if (count() > MAX_LISTED_SURVIVORS) {
         listed_.resize(MAX_LISTED_SURVIVORS);
     }
-    current_ = std::clamp(current_, 0, std::max(count() - 1, 0));
+    window_.set_count(count());
     if (count() > 0 && !announced_) {
         app_.show_briefly(LAST_ROW, format("Found %d survivors...", count()), 0.25);
         announced_ = true;
     }
-    top_ = std::clamp(top_, std::max(current_ - WINDOW_LINES + 1, 0), current_);
 }
 
 void survivor_page::draw_lines() {
-    app_.clear_window({1, FIRST_LINE_ROW, 78, FIRST_LINE_ROW + WINDOW_LINES - 1});
-    for (int index = top_; index < count() && index < top_ + WINDOW_LINES; ++index) {
-        app_.print_at(row_of(index), 1, survivor_line(listed_[index].record), ATTR_TEXT);
+    app_.clear_window({1, LIST_SHAPE.first_row, 78, LIST_SHAPE.first_row + LIST_SHAPE.lines - 1});
+    for (int index = window_.top(); index < count() && window_.shows(index); ++index) {
+        app_.print_at(window_.row_of(index), 1, survivor_line(listed_[index].record), ATTR_TEXT);
     }
 }
 
@@ -118,16 +119,14 @@ void survivor_page::draw_hints(std::string_view hint) {
 }
 
 void survivor_page::highlight(bool on) {
-    if (current_ < count()) {
-        app_.highlight(row_of(current_), 1, 78, on);
+    if (window_.on_line(current())) {
+        app_.highlight(window_.row_of(current()), 1, 78, on);
     }
 }
 
 void survivor_page::move_to(int index) {
     highlight(false);
-    current_ = std::clamp(index, 0, std::max(count() - 1, 0));
-    if (current_ < top_ || current_ >= top_ + WINDOW_LINES) {
-        top_ = current_ < top_ ? current_ : current_ - WINDOW_LINES + 1;
+    if (window_.select(index)) {
         draw_lines();
     }
     highlight(true);
@@ -143,13 +142,15 @@ key_code survivor_page::run(std::string_view hint) {
         const key_code key = app_.get_key();
         bool went_on = true;
         switch (key) {
-            case KEY_UP: move_to(current_ - 1); break;
-            case KEY_DOWN: move_to(current_ + 1); break;
+            case KEY_UP: move_to(current() - 1); break;
+            case KEY_DOWN: move_to(current() + 1); break;
             case KEY_TAB:
-                move_to(current_ == top_ + WINDOW_LINES - 1 ? current_ + WINDOW_LINES
-                                                            : top_ + WINDOW_LINES - 1);
+                move_to(current() == last_row_index() ? current() + window_.lines()
+                                                      : last_row_index());
                 break;
-            case KEY_SHIFT_TAB: move_to(current_ == top_ ? current_ - WINDOW_LINES : top_); break;
+            case KEY_SHIFT_TAB:
+                move_to(current() == window_.top() ? current() - window_.lines() : window_.top());
+                break;
             case KEY_CTRL_HOME: move_to(0); break;
             case KEY_CTRL_END: move_to(count() - 1); break;
             case KEY_INS: went_on = insert(); break;
@@ -192,7 +193,7 @@ bool survivor_page::insert() {
     owner_ = app_.dependents_key();
     survivor_record survivor = new_survivor(app_.current_case, count() + 1);
     survivor.owner = owner_;
-    const int free_row = FIRST_LINE_ROW + std::min(count() - top_, WINDOW_LINES - 1);
+    const int free_row = window_.row_of(std::min(count(), last_row_index()));
     bool saved = false;
     {
         const covered_screen covered(app_);
@@ -200,7 +201,7 @@ bool survivor_page::insert() {
         saved = edit(survivor, "Insert a Survivor Record");
         if (saved) {
             app_.unsaved_dependents = !app_.case_loaded;
-            if (insert_survivor(file_, survivor) != BTRV_OK) {
+            if (insert_survivor(file_, survivor, app_.reporter()) != BTRV_OK) {
                 app_.show_message(format("Error retrieving SURVIVOR record %d - %d", count() + 1,
                                          file_.status()));
                 reload();
@@ -220,59 +221,59 @@ bool survivor_page::insert() {
 bool survivor_page::modify() {
     app_.clear_row(PROMPT_ROW);
     app_.clear_row(LAST_ROW);
-    const positioned<survivor_record>& chosen = listed_[current_];
+    const positioned<survivor_record>& chosen = listed_[current()];
     survivor_record survivor;
     if (file_.btrv_get_direct(chosen.position, survivor) != BTRV_OK) {
         app_.show_message(
-            format("Error retrieving SURVIVOR record %d - %d", current_ + 1, file_.status()));
+            format("Error retrieving SURVIVOR record %d - %d", current() + 1, file_.status()));
         return false;
     }
     const survivor_record before = survivor;
     survivor.death_date = app_.current_case.death_date;
     {
         const covered_screen covered(app_);
-        app_.put_chars_attr(row_of(current_), 0, LINE_MARK, ATTR_BRIGHT);
+        app_.put_chars_attr(window_.row_of(current()), 0, LINE_MARK, ATTR_BRIGHT);
         if (!edit(survivor, "Modify a Survivor Record")) {
             return true;
         }
     }
-    if (file_.btrv_get_direct(chosen.position, listed_[current_].record) != BTRV_OK ||
+    if (file_.btrv_get_direct(chosen.position, listed_[current()].record) != BTRV_OK ||
         file_.btrv_update(survivor) != BTRV_OK) {
         app_.show_message(
-            format("Error updating SURVIVOR record %d - %d", current_ + 1, file_.status()));
+            format("Error updating SURVIVOR record %d - %d", current() + 1, file_.status()));
         return false;
     }
     if (survivor.name != before.name) {
         if (has_maiden_name(before)) {
-            static_cast<void>(delete_maiden_companions(file_, before));
+            delete_maiden_companions(file_, before, app_.reporter());
         }
         if (has_maiden_name(survivor)) {
-            static_cast<void>(insert_maiden_companion(file_, survivor));
+            insert_maiden_companion(file_, survivor, app_.reporter());
         }
     }
-    listed_[current_].record = survivor;
-    app_.print_at(row_of(current_), 1, survivor_line(survivor), ATTR_TEXT);
+    listed_[current()].record = survivor;
+    app_.print_at(window_.row_of(current()), 1, survivor_line(survivor), ATTR_TEXT);
     return true;
 }
 
 bool survivor_page::remove() {
     app_.clear_row(PROMPT_ROW);
     app_.clear_row(LAST_ROW);
-    const int row = row_of(current_);
+    const int row = window_.row_of(current());
     app_.put_chars_attr(row, 0, LINE_MARK, ATTR_BRIGHT);
     const answer given = app_.ask_yes_no(
         PROMPT_ROW, "Are you sure you want to delete this survivor? (Y/N) ", asking::default_no);
     app_.put_chars_attr(row, 0, FRAME_LINE, ATTR_FRAME);
     if (given == answer::yes) {
         survivor_record survivor;
-        if (file_.btrv_get_direct(listed_[current_].position, survivor) != BTRV_OK ||
+        if (file_.btrv_get_direct(listed_[current()].position, survivor) != BTRV_OK ||
             file_.btrv_delete() != BTRV_OK) {
             app_.show_message(
-                format("Error retrieving SURVIVOR record %d - %d", current_ + 1, file_.status()));
+                format("Error retrieving SURVIVOR record %d - %d", current() + 1, file_.status()));
             return false;
         }
         if (has_maiden_name(survivor)) {
-            static_cast<void>(delete_maiden_companions(file_, survivor));
+            delete_maiden_companions(file_, survivor, app_.reporter());
         }
         highlight(false);
         reload();
@@ -286,12 +287,12 @@ bool survivor_page::remove() {
 }
 
 bool survivor_page::move(int step) {
-    const int other = current_ + step;
+    const int other = current() + step;
     if (other < 0 || other >= count()) {
         return true;
     }
-    std::swap(listed_[current_], listed_[other]);
-    if (!store_order()) {
+    std::swap(listed_[current()], listed_[other]);
+    if (!store_order(step)) {
         return false;
     }
     draw_lines();
@@ -299,7 +300,20 @@ bool survivor_page::move(int step) {
     return true;
 }
 
-bool survivor_page::store_order() {
+bool survivor_page::store_order(int step) {
+    // Moving up, the survivor that gives way goes one place down and the moved one up.
+    const auto read_failure = [&](int index) {
+        const int number = index + 1;
+        if (step < 0 && index == current()) {
+            return format("Error retrieving incrementing SURVIVOR record %d - %d", number,
+                          file_.status());
+        }
+        if (step < 0 && index == current() + step) {
+            return format("Error retrieving decrementing SURVIVOR record %d - %d", number,
+                          file_.status());
+        }
+        return format("Error retrieving SURVIVOR record %d - %d", number, file_.status());
+    };
     for (int index = 0; index < count(); ++index) {
         positioned<survivor_record>& survivor = listed_[index];
         const auto sequence = static_cast<std::uint8_t>(index + 1);
@@ -308,8 +322,7 @@ bool survivor_page::store_order() {
         }
         survivor_record stored;
         if (file_.btrv_get_direct(survivor.position, stored) != BTRV_OK) {
-            app_.show_message(
-                format("Error retrieving SURVIVOR record %d - %d", index + 1, file_.status()));
+            app_.show_message(read_failure(index));
             return false;
         }
         stored.sequence = sequence;

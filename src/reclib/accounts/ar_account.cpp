@@ -8,6 +8,7 @@
 #include "office/files/catalogue.h"
 #include "office/money.h"
 #include "office/texts.h"
+#include "reclib/ledger/ledger_window.h"
 
 namespace qv::reclib {
 
@@ -132,11 +133,7 @@ bool ar_account::create_balance_forward() {
 }
 
 double ar_account::balance_before(int index) const {
-    double balance = 0;
-    for (int line = 0; line < index && line < count(); ++line) {
-        balance = round_cents(balance + round_cents(lines[line].record.amount));
-    }
-    return balance;
+    return running_balance(lines, index - 1);
 }
 
 std::vector<ar_transaction> ar_account::transactions() const {

@@ -11,6 +11,7 @@
 #include "office/texts.h"
 #include "reclib/entry/field_slots.h"
 #include "reclib/entry/run_screen.h"
+#include "reclib/ledger/ledger_window.h"
 
 namespace qv::reclib {
 
@@ -18,9 +19,9 @@ using namespace office;
 
 namespace {
 
-constexpr int FIRST_LINE_ROW = 7;
-constexpr int WINDOW_LINES = 14;
-constexpr int FULL_STEP = 14;                         // the most that PgUp and PgDn scroll
+constexpr ledger_shape LIST_SHAPE = {
+    .first_row = 7, .lines = 14, .page_step = 14, .free_line = true};
+constexpr int SHOWN_WHEN_LONG = 8;                    // a long account opens on its last lines
 constexpr int ROOM_TO_ADD = MAX_AR_TRANSACTIONS - 2;  // leaves room for two tax lines
 constexpr box ENTRY_WINDOW = {8, 10, 72, 15};
 constexpr box NOTES_WINDOW = {3, 12, 77, 15};
@@ -76,7 +77,7 @@ void show_aging(record_program& app) {
 class ar_list {
 public:
     ar_list(record_program& app, ar_account& account, const std::function<void()>& store_sums)
-        : app_(app), account_(account), store_sums_(store_sums) {}
+        : app_(app), account_(account), store_sums_(store_sums), window_(LIST_SHAPE) {}
 
     // When the page opens, with the fields of its header.
     void open(field_slots& header);
@@ -85,8 +86,7 @@ public:
 
 private:
     int count() const { return account_.count(); }
-    int row_of(int index) const { return FIRST_LINE_ROW + index - top_; }
-    int bottom() const { return std::min(top_ + WINDOW_LINES - 1, std::max(count() - 1, 0)); }
+    int current() const { return window_.current(); }
     bool has_company() const { return has_bookkeeping(app_.info.location); }
 
     void ar_format_line(int index);
@@ -94,8 +94,7 @@ private:
     void draw_hints(std::string_view help_line);
     void highlight(bool on);
     void show_at(int index);
-    void page_up();
-    void page_down();
+    void page(bool (ledger_window::*step)());
 
     bool add();
     bool change();
@@ -117,15 +116,13 @@ private:
     record_program& app_;
     ar_account& account_;
     const std::function<void()>& store_sums_;
-    int current_ = 0;  // index of the selected transaction
-    int top_ = 0;      // index of the window's first line
+    ledger_window window_;
     field_slots* header_ = nullptr;
 };
 
 void ar_list::open(field_slots& header) {
     header_ = &header;
-    top_ = count() <= WINDOW_LINES ? 0 : count() - 8;
-    current_ = top_;
+    window_.reset(count(), count() <= LIST_SHAPE.lines ? 0 : count() - SHOWN_WHEN_LONG);
     draw_lines();
     show_note_mark(app_);
     apply({});
@@ -133,7 +130,7 @@ void ar_list::open(field_slots& header) {
 }
 
 void ar_list::ar_format_line(int index) {
-    const int row = row_of(index);
+    const int row = window_.row_of(index);
     app_.put_chars_attr(row, 1, ' ', ATTR_TEXT, 78);
     app_.draw_column_rules(row);
     if (index >= count()) {
@@ -151,7 +148,7 @@ void ar_list::ar_format_line(int index) {
 }
 
 void ar_list::draw_lines() {
-    for (int index = top_; index < top_ + WINDOW_LINES; ++index) {
+    for (int index = window_.top(); index < window_.top() + window_.lines(); ++index) {
         ar_format_line(index);
     }
 }
@@ -163,40 +160,26 @@ void ar_list::draw_hints(std::string_view help_line) {
 }
 
 void ar_list::highlight(bool on) {
-    if (current_ < count() && current_ >= top_ && current_ < top_ + WINDOW_LINES) {
-        app_.highlight(row_of(current_), 1, 78, on);
+    if (window_.on_line(current()) && window_.shows(current())) {
+        app_.highlight(window_.row_of(current()), 1, 78, on);
     }
 }
 
 // Selects a place, scrolling the window as little as will show it.
 void ar_list::show_at(int index) {
     highlight(false);
-    current_ = std::clamp(index, 0, count());
-    if (current_ < top_ || current_ >= top_ + WINDOW_LINES) {
-        top_ = current_ < top_ ? current_ : current_ - WINDOW_LINES + 1;
+    if (window_.select(index)) {
         draw_lines();
     }
     highlight(true);
 }
 
-void ar_list::page_up() {
-    if (current_ != top_) {
-        return show_at(top_);
-    }
+void ar_list::page(bool (ledger_window::*step)()) {
     highlight(false);
-    top_ = std::max(top_ - FULL_STEP, 0);
-    current_ = top_;
-    draw_lines();
-}
-
-void ar_list::page_down() {
-    if (current_ != bottom()) {
-        return show_at(bottom());
+    if ((window_.*step)()) {
+        draw_lines();
     }
-    highlight(false);
-    current_ = std::min(current_ + FULL_STEP, count() - 1);
-    top_ = std::max(current_ - WINDOW_LINES + 1, 0);
-    draw_lines();
+    highlight(true);
 }
 
 key_code ar_list::ar_screen(std::string_view help_line) {
@@ -207,29 +190,29 @@ key_code ar_list::ar_screen(std::string_view help_line) {
         app_.park_cursor();
         const key_code key = app_.get_key();
         bool went_on = true;
-        const bool on_first = current_ == 0;
-        const bool on_last = current_ >= count() - 1;
+        const bool on_first = window_.on_first();
+        const bool on_last = window_.on_last();
         switch (key) {
             case KEY_UP:
                 if (on_first) {
                     highlight(false);
                     return KEY_UP;
                 }
-                show_at(current_ - 1);
+                show_at(current() - 1);
                 break;
             case KEY_DOWN:
                 if (!on_last) {
-                    show_at(current_ + 1);
+                    show_at(current() + 1);
                 }
                 break;
             case KEY_PGUP:
                 if (!on_first) {
-                    page_up();
+                    page(&ledger_window::page_up);
                 }
                 break;
             case KEY_PGDN:
                 if (!on_last) {
-                    page_down();
+                    page(&ledger_window::page_down);
                 }
                 break;
             case KEY_CTRL_HOME:
@@ -244,8 +227,8 @@ key_code ar_list::ar_screen(std::string_view help_line) {
                 break;
             case KEY_INS: went_on = add(); break;
             case KEY_ENTER:
-            case KEY_F2: went_on = current_ >= count() || change(); break;
-            case KEY_DEL: went_on = current_ >= count() || remove(); break;
+            case KEY_F2: went_on = !window_.on_line(current()) || change(); break;
+            case KEY_DEL: went_on = !window_.on_line(current()) || remove(); break;
             case KEY_F11:
             case KEY_ALT_F1: went_on = post_interest(); break;
             case KEY_F9: ar_notes_window(); break;
@@ -324,6 +307,7 @@ bool ar_list::append(ar_transaction transaction) {
         account_.file.btrv_get(GET_EQUAL, AR_BY_ID, transaction.id, stored) == BTRV_OK;
     const record_position position = found ? account_.file.btrv_get_position() : NO_POSITION;
     account_.lines.push_back({position, transaction});
+    window_.set_count(count());
     show_at(index);
     ar_format_line(index);
     apply({.added = transaction});
@@ -358,7 +342,7 @@ void draw_entry_window(record_program& app, field_slots& slots, const ar_transac
 }
 
 int ar_list::repeat_previous(const field_visit& visit, const ar_transaction& transaction) {
-    const int previous = std::min(current_, count()) - 1;
+    const int previous = std::min(current(), count()) - 1;
     if (previous < 0) {
         return 0;
     }
@@ -376,10 +360,10 @@ int ar_list::repeat_previous(const field_visit& visit, const ar_transaction& tra
 
 bool ar_list::store_change(const ar_transaction& transaction) {
     ar_transaction stored;
-    if (account_.file.btrv_get_direct(account_.lines[current_].position, stored) != BTRV_OK ||
+    if (account_.file.btrv_get_direct(account_.lines[current()].position, stored) != BTRV_OK ||
         account_.file.btrv_update(transaction) != BTRV_OK) {
         app_.show_message(
-            format("Error updating A/R record %d - %d", current_, account_.file.status()));
+            format("Error updating A/R record %d - %d", current(), account_.file.status()));
         return false;
     }
     return true;
@@ -444,8 +428,7 @@ bool ar_list::add() {
         app_.refuse(PROMPT_ROW, "Sorry, can't add any more transactions...", 1.0);
         return true;
     }
-    const int kept_current = current_;
-    const int kept_top = top_;
+    const ledger_window kept = window_;
     show_at(count());
     const case_record& account = app_.current_case;
     const packed_date today = app_.today();
@@ -457,8 +440,7 @@ bool ar_list::add() {
         enter(new_transaction(account, days_between(today, reference) > 0 ? reference : today),
               "Add an A/R transaction", tax_flag, failed);
     if (!entered) {
-        current_ = kept_current;
-        top_ = kept_top;
+        window_ = kept;
         draw_lines();
         return true;
     }
@@ -522,14 +504,14 @@ bool ar_list::change_balance_forward() {
 bool ar_list::change() {
     app_.clear_row(PROMPT_ROW);
     app_.clear_row(LAST_ROW);
-    if (current_ == 0) {
+    if (window_.on_first()) {
         return change_balance_forward();
     }
-    positioned<ar_transaction>& chosen = account_.lines[current_];
+    positioned<ar_transaction>& chosen = account_.lines[current()];
     ar_transaction before;
     if (account_.file.btrv_get_direct(chosen.position, before) != BTRV_OK) {
         app_.show_message(
-            format("Error retrieving A/R record %d - %d", current_, account_.file.status()));
+            format("Error retrieving A/R record %d - %d", current(), account_.file.status()));
         return false;
     }
     char tax_flag = 'N';
@@ -552,7 +534,7 @@ bool ar_list::change() {
 bool ar_list::remove() {
     app_.clear_row(PROMPT_ROW);
     app_.clear_row(LAST_ROW);
-    if (current_ == 0) {
+    if (window_.on_first()) {
         app_.beep();
         app_.print_row(
             PROMPT_ROW,
@@ -561,25 +543,22 @@ bool ar_list::remove() {
         static_cast<void>(app_.get_key());
         return true;
     }
-    const int row = row_of(current_);
+    const int row = window_.row_of(current());
     app_.put_chars_attr(row, 0, LINE_MARK, ATTR_BRIGHT);
     const answer given = app_.ask_yes_no(
         PROMPT_ROW, "Are you sure you want to delete this transaction? (Y/N) ", asking::default_no);
     app_.put_chars_attr(row, 0, '\xBA', ATTR_FRAME);
     if (given == answer::yes) {
         ar_transaction deleted;
-        if (account_.file.btrv_get_direct(account_.lines[current_].position, deleted) != BTRV_OK ||
+        if (account_.file.btrv_get_direct(account_.lines[current()].position, deleted) != BTRV_OK ||
             account_.file.btrv_delete() != BTRV_OK) {
             app_.show_message(
-                format("Error retrieving A/R record %d - %d", current_, account_.file.status()));
+                format("Error retrieving A/R record %d - %d", current(), account_.file.status()));
             return false;
         }
         highlight(false);
-        account_.lines.erase(account_.lines.begin() + current_);
-        if (current_ >= count()) {
-            current_ = count() - 1;
-            top_ = std::min(top_, current_);
-        }
+        account_.lines.erase(account_.lines.begin() + current());
+        window_.set_count(count());
         draw_lines();
         app_.print_row(LAST_ROW, "DELETED!");
         apply({.removed = deleted});
@@ -612,11 +591,7 @@ bool ar_list::post_interest() {
 }
 
 void ar_list::ar_notes_window() {
-    {
-        const covered_screen covered(app_, NOTES_WINDOW);
-        const loaded_screen screen(app_, SCREEN_AR_NOTES, ar_notes_fields(app_));
-        static_cast<void>(screen.run());
-    }
+    reclib::ar_notes_window(app_);
     show_note_mark(app_);
 }
 
@@ -682,6 +657,12 @@ void draw_ar_frame(display& ui) {
     }
     ui.print_at(2, 78, "%", ATTR_TEXT);
     ui.print_at(4, 76, "[ ]", ATTR_FRAME);
+}
+
+void ar_notes_window(record_program& app) {
+    const covered_screen covered(app, NOTES_WINDOW);
+    const loaded_screen screen(app, SCREEN_AR_NOTES, ar_notes_fields(app));
+    static_cast<void>(screen.run());
 }
 
 key_code run_ar_page(record_program& app, ar_account& account,

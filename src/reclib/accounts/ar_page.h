@@ -29,6 +29,9 @@ enum class ar_visit { not_opened, abandoned, deleted, kept };
 // stored transactions.
 ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_sums);
 
+// Edits the case's four notes on its account in a window (screen 6).
+void ar_notes_window(record_program& app);
+
 // The tables of screens 5, 6 and 20.
 field_table ar_page_fields(record_program& app, sub_screen list);
 field_table ar_notes_fields(record_program& app);

@@ -38,6 +38,17 @@ protected:
     // A funeral with every kind of charge, a payment, a finance charge and three charges and
     // credits after it.
     void arrange_funeral() {
+        arrange_charges();
+        add(1110, 4058, date(3, 20, 2026), "Balance forward from memorandum of charges.");
+        add(1110, -500, date(3, 25, 2026), "CHECK 1042 FROM THE FAMILY");
+        add(8110, 12.5, date(3, 28, 2026), "FINANCE CHARGE");
+        add(4200, 75, date(4, 1, 2026), "EXTRA COPIES");
+        add(1165, -20, date(4, 2, 2026), "COUPON");
+        add(4900, -10, date(4, 3, 2026), "COURTESY");
+    }
+
+    // The memorandum of charges of that funeral.
+    void arrange_charges() {
         office::case_detail_record& detail = sample.detail;
         detail.services[0] = {4100, text<26>("\x10PROFESSIONAL SERVICES"), 1500};
         detail.services[1] = {2030, text<26>("STATE TAX"), 96};  // already in tax 1
@@ -48,12 +59,6 @@ protected:
         sample.head.sums.state_tax = 96;
         sample.head.sums.local_tax = 12;
         sample.head.sums.balance = 3500.5;
-        add(4100, 4058, date(3, 20, 2026), "MEMORANDUM OF CHARGES");
-        add(1110, -500, date(3, 25, 2026), "CHECK 1042 FROM THE FAMILY");
-        add(8110, 12.5, date(3, 28, 2026), "FINANCE CHARGE");
-        add(4200, 75, date(4, 1, 2026), "EXTRA COPIES");
-        add(1165, -20, date(4, 2, 2026), "COUPON");
-        add(4900, -10, date(4, 3, 2026), "COURTESY");
     }
 
     bool post(posting_mode mode = posting_mode::quiet) {
@@ -153,7 +158,7 @@ TEST_F(posting, a_failure_at_any_write_leaves_a_posting_that_runs_again_to_the_s
 }
 
 TEST_F(posting, an_account_with_only_a_payment_takes_no_batch) {
-    add(4100, 0, date(3, 20, 2026), "MEMORANDUM OF CHARGES", office::POSTED);
+    add(1110, 0, date(3, 20, 2026), "Balance forward from memorandum of charges.", office::POSTED);
     add(1110, -250, date(4, 1, 2026), "CHECK 7");
     ASSERT_TRUE(post());
     EXPECT_THAT(bookkeeping->registered(),
@@ -163,8 +168,21 @@ TEST_F(posting, an_account_with_only_a_payment_takes_no_batch) {
     EXPECT_EQ(bookkeeping->record_count("artrand"), 2);
 }
 
+TEST_F(posting, a_ledger_without_a_balance_forward_posts_its_first_transaction_as_any_other) {
+    arrange_charges();
+    add(4200, 75, date(4, 1, 2026), "EXTRA COPIES");
+    add(1110, -250, date(4, 2, 2026), "CHECK 7");
+    ASSERT_TRUE(post());
+    EXPECT_THAT(bookkeeping->registered(),
+                ElementsAre("T1 26-001 75.00 lines 1 location AN date B45F",
+                            "T1 L1 4200 kind 1 quantity 1 unit 75.00 EXTRA COPIES",
+                            "PAY 26-001 40  PR 250.00 CHECK 7", "CUSTOMER 26-001 DOE, JANE"))
+        << "the memorandum's charges never reached this balance, so they stay out of the books";
+    EXPECT_THAT(unposted(), IsEmpty());
+}
+
 TEST_F(posting, a_transaction_that_cannot_be_read_leaves_the_account_to_be_posted) {
-    add(4100, 0, date(3, 20, 2026), "MEMORANDUM OF CHARGES", office::POSTED);
+    add(1110, 0, date(3, 20, 2026), "Balance forward from memorandum of charges.", office::POSTED);
     add(4200, 75, date(4, 1, 2026), "EXTRA COPIES");
     add(1110, -250, date(4, 2, 2026), "CHECK 7");
     auto file = office.records.files().open<office::ar_transaction>();
@@ -210,7 +228,7 @@ TEST_F(posting, the_status_letter_follows_the_balance) {
 }
 
 TEST_F(posting, an_account_that_fails_a_check_writes_nothing) {
-    add(4100, 0, date(3, 20, 2026), "MEMORANDUM OF CHARGES", office::POSTED);
+    add(1110, 0, date(3, 20, 2026), "Balance forward from memorandum of charges.", office::POSTED);
     add(4200, 75, date(4, 1, 2026), "EXTRA COPIES");
     const struct {
         std::function<void(sample_account&)> change;
@@ -248,7 +266,7 @@ TEST_F(posting, an_account_that_fails_a_check_writes_nothing) {
 }
 
 TEST_F(posting, the_account_on_screen_asks_first_and_shows_what_it_posted) {
-    add(4100, 0, date(3, 20, 2026), "MEMORANDUM OF CHARGES", office::POSTED);
+    add(1110, 0, date(3, 20, 2026), "Balance forward from memorandum of charges.", office::POSTED);
     add(1110, -250, date(4, 1, 2026), "CHECK 7");
     add(8110, 4, date(4, 2, 2026), "FINANCE CHARGE");
     talk.answer_yes = false;
@@ -272,7 +290,7 @@ TEST_F(posting, the_account_on_screen_asks_first_and_shows_what_it_posted) {
 }
 
 TEST_F(posting, errors_in_the_gl_codes_prevent_the_posting) {
-    add(4100, 0, date(3, 20, 2026), "MEMORANDUM OF CHARGES", office::POSTED);
+    add(1110, 0, date(3, 20, 2026), "Balance forward from memorandum of charges.", office::POSTED);
     add(5000, 75, date(4, 1, 2026), "NO SUCH CODE");
     EXPECT_FALSE(post(posting_mode::interactive));
     EXPECT_THAT(talk.messages, ElementsAre("AR: Bad GL code: 5000"));
@@ -283,7 +301,7 @@ TEST_F(posting, errors_in_the_gl_codes_prevent_the_posting) {
 }
 
 TEST_F(posting, debug_qvt_traces_the_transactions_when_the_office_tests_the_link) {
-    add(4100, 0, date(3, 20, 2026), "MEMORANDUM OF CHARGES", office::POSTED);
+    add(1110, 0, date(3, 20, 2026), "Balance forward from memorandum of charges.", office::POSTED);
     add(4200, 75, date(4, 1, 2026), "EXTRA COPIES");
     trace = &office.files();
     ASSERT_TRUE(post());

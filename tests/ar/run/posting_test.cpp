@@ -44,7 +44,7 @@ protected:
             });
         }
         books.emplace(office);
-        add_transaction(4100, 0, {20, 3, 2026}, "MEMORANDUM OF CHARGES", 0);
+        add_transaction(1110, 0, {20, 3, 2026}, "Balance forward from memorandum of charges.", 0);
         add_transaction(4200, 75, {2, 4, 2026}, "EXTRA COPIES", UNPOSTED);
     }
 

@@ -46,7 +46,11 @@ constexpr std::size_t KEYS_SHOWN = 40;
 struct program_under_test {
     std::string name;
     program_entry entry;
-    platform::arguments words;
+    std::vector<platform::arguments> words;  // a seed takes one of these in turn
+
+    const platform::arguments& words_for(std::uint32_t seed) const {
+        return words[seed % words.size()];
+    }
 
     friend void PrintTo(const program_under_test& program, std::ostream* out) {
         *out << program.name;
@@ -55,13 +59,15 @@ struct program_under_test {
 
 std::vector<program_under_test> programs() {
     return {
-        {"quarrow", shell::start_main, {"NOANIM", "NOMEMY", "NODISK"}},
-        {"QVNAMES", cases::case_main, {"1"}},
-        {"QVAR", ar::ar_main, {"1"}},
-        {"QVINV", inventory::inventory_main, {"4"}},
-        {"QVR", reportgen::report_main, {"CASEREG"}},
-        {"qvformex", exporter::export_main, {"C:\\QV\\FORMS\\FORMEX.EXE", "/QV"}},
-        {"QVBACKER", backup::backup_main, {}},
+        {"quarrow", shell::start_main, {{"NOANIM", "NOMEMY", "NODISK"}}},
+        {"QVNAMES", cases::case_main, {{"1"}}},
+        {"QVAR", ar::ar_main, {{"1"}}},
+        {"QVINV", inventory::inventory_main, {{"4"}}},
+        {"QVR",
+         reportgen::report_main,
+         {{"CASEREG"}, {"SURVIVOR"}, {"ARJOURNL"}, {"PRENEED"}, {"CLERGY"}, {"CEMETERY"}}},
+        {"qvformex", exporter::export_main, {{"C:\\QV\\FORMS\\FORMEX.EXE", "/QV"}}},
+        {"QVBACKER", backup::backup_main, {{}}},
     };
 }
 
@@ -93,7 +99,8 @@ struct stream_progress {
 
 // Runs the program again and again until the stream is used up.
 void run_stream(const test_office& office, const program_under_test& program,
-                const std::vector<key_code>& keys, stream_progress& progress) {
+                const platform::arguments& words, const std::vector<key_code>& keys,
+                stream_progress& progress) {
     workstation station(office);
     install_companions(station);
     install_menu_programs(station);
@@ -105,7 +112,7 @@ void run_stream(const test_office& office, const program_under_test& program,
             steps.add([&progress, index] { progress.asked = index + 1; });
             steps.add(typed_key{keys[index]});
         }
-        station.run(program.entry, program.words, steps);
+        station.run(program.entry, words, steps);
         const std::size_t left = (station.terminal.steps_left() + 1) / 2;
         if (keys.size() - left == next) {
             ADD_FAILURE() << program.name << " ends without asking for a key:\n"
@@ -137,7 +144,7 @@ struct stream_end {
 };
 
 stream_end run_in_child(const test_office& office, const program_under_test& program,
-                        const std::vector<key_code>& keys) {
+                        const platform::arguments& words, const std::vector<key_code>& keys) {
     void* shared = mmap(nullptr, sizeof(stream_progress), PROT_READ | PROT_WRITE,
                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     EXPECT_NE(shared, MAP_FAILED);
@@ -145,7 +152,7 @@ stream_end run_in_child(const test_office& office, const program_under_test& pro
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        run_stream(office, program, keys, *progress);
+        run_stream(office, program, words, keys, *progress);
         progress->finished = !::testing::Test::HasFailure();
         std::fflush(nullptr);
         _exit(0);
@@ -183,10 +190,14 @@ TEST_P(random_keys, neither_crash_nor_hang_nor_break_the_office) {
         office.write_script("forms\\formex.exe", "exit 0");
         ASSERT_THAT(integrity_faults(office.records), ::testing::IsEmpty());
         const std::vector<key_code> keys = stress::random_keys(seed, keys_per_stream());
-        const stream_end end = run_in_child(office, program, keys);
+        const stream_end end = run_in_child(office, program, program.words_for(seed), keys);
+        std::string started = program.name;
+        for (const std::string& word : program.words_for(seed)) {
+            started += ' ' + word;
+        }
         const std::string replay =
             format("%s, seed %u (QUARROW_STREAM_SEEDS=%u), at key %zu of %zu; the last keys:\n%s\n",
-                   program.name.c_str(), seed, seed, end.progress.asked, keys.size(),
+                   started.c_str(), seed, seed, end.progress.asked, keys.size(),
                    last_keys(keys, end.progress.asked).c_str());
         EXPECT_EQ(end.fault(), "") << replay;
         EXPECT_THAT(integrity_faults(office.records), ::testing::IsEmpty()) << replay;

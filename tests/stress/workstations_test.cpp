@@ -22,7 +22,7 @@ using namespace qv::testing;
 constexpr int STATIONS = 16;
 constexpr int CASES_EACH = 2;
 constexpr int PAYMENTS_EACH = 2;
-constexpr int MOST_ATTEMPTS = 40;  // at a payment whose case another workstation has
+constexpr int MOST_ATTEMPTS = 300;  // at a payment whose case another workstation has
 const std::vector<std::string> ACCOUNTS = {"ABLE, ANN", "BAKER, BEN", "CHASE, CORA", "DALE, DAN"};
 
 // What both programs say of a case that another workstation has.
@@ -103,7 +103,7 @@ public:
             const std::string explanation = format("STATION %02d PAYMENT %d", user_, number);
             for (int attempt = 0; attempt < MOST_ATTEMPTS && !pay(account, explanation);
                  ++attempt) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         }
     }

@@ -37,7 +37,6 @@ struct case_index {
         for (const case_record& head : records.all<case_record>()) {
             keys.push_back(head.key);
             ssn_numbers.insert(head.ssn_number);
-            funeral_numbers.insert(plain(head.key.funeral_number));
         }
     }
 
@@ -45,7 +44,6 @@ struct case_index {
 
     std::vector<case_key> keys;
     std::set<std::int32_t> ssn_numbers;
-    std::set<std::string, std::less<>> funeral_numbers;
 };
 
 template <class Record>
@@ -155,10 +153,12 @@ void check_merchandise(const record_station& records, const case_index& cases,
             faults.push_back(format("sale %d without its category %d", static_cast<int>(sale.id),
                                     static_cast<int>(sale.item.category_id)));
         }
-        const bool of_a_case = !sale.buyer_account.trimmed().empty();
-        if (!sale.reserved_date.is_zero() && sale.sold_date.is_zero() && of_a_case &&
-            !cases.funeral_numbers.contains(sale.buyer_account.trimmed())) {
-            faults.push_back(format("reservation %d without its case %s", static_cast<int>(sale.id),
+        // The inventory program also reserves for buyers that are no case; "Y" says it is one.
+        const bool for_a_case = sale.service_type.trimmed() == "Y";
+        if (for_a_case && !sale.reserved_date.is_zero() && sale.sold_date.is_zero() &&
+            !cases.has({sale.buyer_name, sale.buyer_account})) {
+            faults.push_back(format("reservation %d without its case %s/%s",
+                                    static_cast<int>(sale.id), plain(sale.buyer_name).c_str(),
                                     plain(sale.buyer_account).c_str()));
         }
     }

@@ -3,7 +3,8 @@
 //
 //     every record that belongs to a case has its case, and every link of a case has its card;
 //     every contract has its case, and every contract transaction its contract;
-//     every stock item, sale and reservation has its category, and a reservation its case;
+//     every stock item, sale and reservation has its category, and a reservation for a funeral
+//     case its case;
 //     every category's on-hand quantity is the sum of its stock's quantities;
 //     every account's stored balance is the sum of its stored transactions.
 #pragma once

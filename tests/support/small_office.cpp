@@ -70,6 +70,7 @@ void add_merchandise(const test_office& office, const case_key& buyer) {
     reservation.item = items.front();
     reservation.buyer_name = buyer.name;
     reservation.buyer_account = buyer.funeral_number;
+    reservation.service_type = text<2>::padded("Y");  // for a funeral case
     reservation.location = 1;
     reservation.reserved_date = CASE_DAY;
     ASSERT_TRUE(save_sale(files, sale_kind::from_stock, casket, reservation).ok());

@@ -37,7 +37,7 @@ struct station_log {
     std::vector<std::pair<std::string, std::string>> payments_made;  // account, explanation
     int refusals = 0;
     std::vector<std::string> errors_shown;
-    std::vector<std::string> unfinished;  // the last screen of each
+    std::vector<std::string> unfinished;  // the last screen of each case or payment not made
 };
 
 class busy_station {
@@ -55,6 +55,8 @@ public:
         take_messages();
         if (exit_code == 0 && station_.terminal.steps_left() == 0) {
             log.cases_saved.push_back({text<30>::padded(name), text<9>::padded(funeral_number)});
+        } else {
+            log.unfinished.push_back(station_.screen().all());
         }
     }
 

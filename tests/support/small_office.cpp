@@ -39,7 +39,7 @@ void add_contract(const test_office& office, std::string_view name, std::uint32_
         preneed_transaction line{};
         line.contract_number = contract.contract_number;
         line.date = CASE_DAY;
-        line.code = 1;
+        line.code = 1160;  // a payment
         line.amount = amount;
         line.explanation = text<44>::padded("Payment");
         office.records.insert(line);

@@ -94,7 +94,7 @@ TEST_F(model_case, folders_taken_from_the_model_hold_a_new_case) {
 
 TEST_F(model_case, f8_offers_the_models_by_name) {
     run_case_program("<Enter><Enter>DOE, JANE<Enter>", "<F8>", shows("Enter name of model: "),
-                     "FUN<Enter>", shows("Find a Model"), "<Enter>", "<PgDn>",
+                     "FUN<Enter>", shows("Find a Model"), row_shows(8, "│M "), "<Enter>", "<PgDn>",
                      shows("Grace Chapel"), "<F3>", "Y");
 }
 

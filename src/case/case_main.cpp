@@ -11,11 +11,13 @@
 #include "case/pages/page_fields.h"
 #include "case/pages/page_menu.h"
 #include "case/preneed/preneed_page.h"
+#include "case/save/dependents.h"
 #include "case/save/save_case.h"
 #include "case/survivors/survivor_page.h"
 #include "case/todo/todo_list.h"
 #include "office/files/btrv_file.h"
 #include "office/texts.h"
+#include "platform/keyboard.h"
 #include "reclib/entry/field_slots.h"
 #include "reclib/entry/run_screen.h"
 
@@ -305,7 +307,15 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     app.hooks.todo_screen = [&app] { static_cast<void>(todo_screen(app)); };
     app.hooks.select_facility = [&app] { return select_facility(app); };
     app.new_case();
-    page_loop(app);
+    try {
+        page_loop(app);
+    } catch (const platform::terminal_lost&) {
+        // Nobody can save or find the case any more, so what was filed for it goes with it.
+        if (!app.case_loaded && app.unsaved_dependents) {
+            delete_dependents(app, app.dependents_key());
+        }
+        throw;
+    }
     app.close_db();
     return 0;
 }

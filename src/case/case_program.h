@@ -65,7 +65,7 @@ public:
     office::change_check<office::case_sums> sums_check;
     // The date of birth that the user has confirmed the century of.
     office::packed_date confirmed_birth_date{};
-    // Survivors were filed under a case that was never saved.
+    // Survivors, a to-do list or a folder were filed under a case that was never saved.
     bool unsaved_dependents = false;
     bool quitting = false;
 

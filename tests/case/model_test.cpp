@@ -1,5 +1,8 @@
+#include "case/folders/folder_records.h"
 #include "case/model/model_case.h"
 #include "fixture.h"
+#include "office/files/catalogue.h"
+#include "office/files/folder_file.h"
 #include "office/records/todo_record.h"
 
 namespace qv::cases {
@@ -76,6 +79,19 @@ TEST_F(model_case, replacing_takes_the_models_amounts_and_one_found_among_all_it
                 ::testing::ElementsAre("FUNERAL, SPOUSE"));
 }
 
+// The folders copied from the model hold a case that was never saved as its survivors do.
+TEST_F(model_case, folders_taken_from_the_model_hold_a_new_case) {
+    folder_file folders(office.records.files().open(FILE_FOLDERS));
+    ASSERT_EQ(folders.btrv_insert({.folder_index = 3, .owner = model.key}, "Flowers"), BTRV_OK);
+    model_detail.folder_marks[3] = 1;
+    run_piece([&](case_program& app) {
+        type_case(app);
+        apply_model(app, model, model_detail, /*replaces=*/false, /*brings_survivors=*/false);
+        EXPECT_TRUE(app.unsaved_dependents);
+    });
+    EXPECT_EQ(find_folders(folders, key_of("DOE, JANE", "26-001")), std::vector<int>{3});
+}
+
 TEST_F(model_case, f8_offers_the_models_by_name) {
     run_case_program("<Enter><Enter>DOE, JANE<Enter>", "<F8>", shows("Enter name of model: "),
                      "FUN<Enter>", shows("Find a Model"), row_shows(8, "│M "), "<Enter>", "<PgDn>",
@@ -83,15 +99,18 @@ TEST_F(model_case, f8_offers_the_models_by_name) {
 }
 
 TEST_F(model_case, the_todo_list_is_kept_under_the_case) {
+    const auto filed = [&] {
+        const std::vector<todo_record> lists = office.records.all<todo_record>();
+        ASSERT_EQ(lists.size(), 1U);
+        EXPECT_EQ(lists[0].owner, key_of("DOE, JANE", ""));
+        EXPECT_EQ(lists[0].needed[0], 1);
+        EXPECT_EQ(lists[0].needed[1], 0);
+        EXPECT_EQ(lists[0].needed[2], 1);
+    };
     run_case_program("<Enter><Enter>DOE, JANE<Enter>", "<F12>", shows("Select TODO's with +/-"),
                      "+<Down>+", "<F1>", "<F12>", shows("F1:SAVE to store TODO list"), "<F1>",
-                     "<F3>", "Y");
-    const std::vector<todo_record> lists = office.records.all<todo_record>();
-    ASSERT_EQ(lists.size(), 1U);
-    EXPECT_EQ(lists[0].owner, key_of("DOE, JANE", ""));
-    EXPECT_EQ(lists[0].needed[0], 1);
-    EXPECT_EQ(lists[0].needed[1], 0);
-    EXPECT_EQ(lists[0].needed[2], 1);
+                     std::function<void()>(filed), "<F3>", "Y",
+                     shows("SAVE this arrangement first"), " ");
 }
 
 }  // namespace

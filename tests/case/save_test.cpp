@@ -130,6 +130,17 @@ TEST_F(saving, a_deleted_case_leaves_nothing_behind) {
     EXPECT_THAT(station.children(), ::testing::Contains(::testing::StartsWith("INVEMP DELCASE")));
 }
 
+// A to-do list filed for a case that was never saved holds the case like its survivors do, and
+// goes with it when the terminal is lost, since nobody can then save or find that case.
+TEST_F(saving, a_to_do_list_of_a_case_never_saved_goes_with_the_case) {
+    run_case_program("<Enter><Enter>DOE, JANE<Enter><Alt-F2>", shows("Select TODO's"), "<F1>",
+                     "<F3>", "Y",
+                     shows("SAVE this arrangement first, then FIND it for DELETE if not wanted."),
+                     " ", [&] { EXPECT_EQ(office.records.all<todo_record>().size(), 1U); });
+    EXPECT_THAT(office.records.all<todo_record>(), ::testing::IsEmpty());
+    EXPECT_THAT(office.records.all<case_record>(), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace qv::cases
 

@@ -41,8 +41,9 @@ key_code scripted_terminal::type_next_key() {
 
 std::optional<key_code> scripted_terminal::await_key(std::optional<milliseconds> limit) {
     while (const screen_check* check = next<screen_check>()) {
-        (*check)(screen_text(shown_));
+        const screen_check current = *check;
         script_.steps.pop_front();
+        current(screen_text(shown_));
     }
     if (next<typed_key>() != nullptr) {
         return type_next_key();

@@ -18,6 +18,11 @@ public:
 
     const platform::screen_image& shown() const { return shown_; }
     bool ever_showed(std::string_view wanted) const;
+    // Every row that the screen showed at any time since begin().
+    const std::set<std::string>& rows_shown() const { return rows_shown_; }
+    // The user walks away: the rest of the script is dropped, and the terminal is lost at the
+    // next wait for a key. A check may call this.
+    void hang_up() { script_.steps.clear(); }
 
     bool has_colour() const override { return colour; }
     void show(const platform::screen_image& image) override;

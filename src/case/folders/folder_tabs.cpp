@@ -199,6 +199,9 @@ bool run_ted(case_program& app, const folder_entry& folder) {
         return false;
     }
     app.case_detail.folder_marks[folder.index] = static_cast<std::uint8_t>(block.folder & 0xFF);
+    if (app.case_detail.folder_marks[folder.index] != 0) {
+        app.unsaved_dependents = app.unsaved_dependents || !app.case_loaded;
+    }
     return true;
 }
 

@@ -172,6 +172,7 @@ void copy_model_folders(case_program& app, const case_key& model) {
     if (!find_folders(folders, model, app.reporter()).empty()) {
         app.file_dependents_under_current_key();
         copy_folders(folders, model, app.dependents_key(), app.reporter());
+        app.unsaved_dependents = app.unsaved_dependents || !app.case_loaded;
         app.print_at(LAST_ROW, 1, "Added folders...", ATTR_BRIGHT);
     }
     app.close_side_file(folders);

@@ -174,6 +174,8 @@ bool todo_screen(case_program& app) {
             app.show_message(format("Error %s record in %s - code %d",
                                     existed ? "updating" : "inserting", file.path().c_str(),
                                     status));
+        } else {
+            app.unsaved_dependents = app.unsaved_dependents || !app.case_loaded;
         }
         saved = true;
         app.clear_status_rows();

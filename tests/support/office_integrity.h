@@ -1,0 +1,22 @@
+// What must hold of an office's record files whatever its programs went through, a random stream
+// of keys, many workstations at once or a process killed while it saved:
+//
+//     every record that belongs to a case has its case, and every link of a case has its card;
+//     every contract has its case, and every contract transaction its contract;
+//     every stock item, sale and reservation has its category, and a reservation for a funeral
+//     case its case;
+//     every category's on-hand quantity is the sum of its stock's quantities;
+//     every account's stored balance is the sum of its stored transactions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/record_files.h"
+
+namespace qv::testing {
+
+// One line for each fault, naming the record; none for a sound office.
+std::vector<std::string> integrity_faults(const record_station& records);
+
+}  // namespace qv::testing

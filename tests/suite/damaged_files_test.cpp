@@ -247,7 +247,8 @@ TEST(damaged_files_in_a_real_terminal, leave_it_usable) {
     } runs[] = {
         {"sizes.scr", {}, "QVNAMES 1", NO_SCREENS, " "},
         {"QVCFG", "", "QV", NO_CONFIGURATION, ""},
-        {"qv1", "noise of no record file", "QVAR 1", "Press any key to return to the Main Menu.", " "},
+        {"qv1", "noise of no record file", "QVAR 1", "Press any key to return to the Main Menu.",
+         " "},
         {"idfmch", "", "QVINV 4", " Main Menu ", "<F3>"},
     };
     for (const auto& run : runs) {

@@ -160,10 +160,14 @@ void open_the_account(tmux_session& user) {
     user.sees("Do you want to CREATE a PRENEED record now? (Y/N)").types("y");
     user.sees("Pre-Arrangement Manager").sees(" 5375.00");
     go_to_field(user, "Contract number");
-    user.types("PN-0001<Enter><Home>120126<Enter><F1>").sees("Add/Change a record - pg 1");
-    // When a contract's ledger takes transactions, one goes here, and the contract list below
-    // shows their sum as the contract's value.
-    user.types("<F9>").sees("(A/P)").types("P").sees(" PN-0001   12/01/26     0.00");
+    user.types("PN-0001<Enter><Home>120126<Enter>");
+    go_to_field(user, "F1 stores the contract");
+    user.step("the contract's ledger").types("<Ins>").sees("Insert a P/N Transaction");
+    user.types("Deposit at signing<Enter>1000<Enter>200000<Up*3><Home>120126<Enter><F1>");
+    user.sees("║12/01/26│ Deposit at signing                          │1000│  2000.00│ 2000.00║");
+    user.types("<F1>").sees("Add/Change a record - pg 1");
+    // The list of the case's contracts shows each with the sum of its ledger.
+    user.types("<F9>").sees("(A/P)").types("P").sees(" PN-0001   12/01/26  2000.00");
     user.types("<F3>").sees("Add/Change a record - pg 1");
     user.types("<F1>").sees("LAST, FIRST (deceased)").types("<F3>");
     user.sees("Select an Option");
@@ -253,7 +257,10 @@ TEST(office_day, a_first_day_from_an_empty_home_to_a_backup_that_restores) {
     later.types("D").sees("A/R selection method:").types("n").sees("Enter starting name");
     later.types("<Enter>").sees("DOE, JANE").sees(BALANCE);
     later.types("<F3>").sees("A/R selection method:").types("<F3>").sees("Select an Option");
-    later.types("<F3>").sees("[exit 0]");
+    later.types("A").sees("pg 1").types("<F2>f").sees("Enter Deceased's Name:").types("DOE<Enter>");
+    later.sees("ARRANGEMENT lookup...").types("<Enter>").sees("MERCY HOSPITAL").types("<F9>P");
+    later.sees(" PN-0001   12/01/26  2000.00").types("<F3>").sees("pg 1").types("<F3>");
+    later.sees("Select an Option").types("<F3>").sees("[exit 0]");
 }
 
 }  // namespace

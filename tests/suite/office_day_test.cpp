@@ -62,6 +62,16 @@ const std::vector<std::string> POSTED = {
     "CUSTOMER 26-001 DOE, JANE",
 };
 
+// What the restored office's files hold: one case with its survivor and folder; its account's
+// balance forward, payment and interest; the hospital and director notecards; and one contract
+// with its deposit.
+constexpr std::string_view RESTORED_COUNTS[] = {
+    "QV1 ......................... 1 ",  "SUR ......................... 1 ",
+    "FOLDERS ..................... 1 ",  "AR .......................... 3 ",
+    "HOSP ........................ 1 ",  "FD .......................... 1 ",
+    "PNREC ....................... 1 ",  "PN .......................... 1 ",
+};
+
 std::string file_text(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -97,7 +107,8 @@ void settle_the_office(tmux_session& user) {
 // A case typed from the menu on its five pages, and saved.
 void enter_the_case(tmux_session& user) {
     user.step("the case's first page").types("A").sees("Add/Change a record - pg 1");
-    user.types("26-001<Enter><Home>R<Enter>DOE, JANE<Enter>");
+    user.types("26-001<Enter><Esc>").sees("R  On account, with a balance");
+    user.types("<Down*3><Enter>").sees("Status R").types("DOE, JANE<Enter>");
     go_to_field(user, "Date of death");
     user.types("100126<Enter>");
     go_to_field(user, "Social security number");
@@ -257,7 +268,11 @@ TEST(office_day, a_first_day_from_an_empty_home_to_a_backup_that_restores) {
     later.types("D").sees("A/R selection method:").types("n").sees("Enter starting name");
     later.types("<Enter>").sees("DOE, JANE").sees(BALANCE);
     later.types("<F3>").sees("A/R selection method:").types("<F3>").sees("Select an Option");
-    later.types("A").sees("pg 1").types("<F2>f").sees("Enter Deceased's Name:").types("DOE<Enter>");
+    later.types("<Alt-0>").sees("Records in each file");
+    for (const std::string_view count : RESTORED_COUNTS) {
+        later.sees(count);
+    }
+    later.types(" ").sees("Select an Option").types("A").sees("pg 1").types("<F2>f").sees("Enter Deceased's Name:").types("DOE<Enter>");
     later.sees("ARRANGEMENT lookup...").types("<Enter>").sees("MERCY HOSPITAL").types("<F9>P");
     later.sees(" PN-0001   12/01/26  2000.00").types("<F3>").sees("pg 1").types("<F3>");
     later.sees("Select an Option").types("<F3>").sees("[exit 0]");

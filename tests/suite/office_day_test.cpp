@@ -66,10 +66,10 @@ const std::vector<std::string> POSTED = {
 // balance forward, payment and interest; the hospital and director notecards; and one contract
 // with its deposit.
 constexpr std::string_view RESTORED_COUNTS[] = {
-    "QV1 ......................... 1 ",  "SUR ......................... 1 ",
-    "FOLDERS ..................... 1 ",  "AR .......................... 3 ",
-    "HOSP ........................ 1 ",  "FD .......................... 1 ",
-    "PNREC ....................... 1 ",  "PN .......................... 1 ",
+    "QV1 ......................... 1 ", "SUR ......................... 1 ",
+    "FOLDERS ..................... 1 ", "AR .......................... 3 ",
+    "HOSP ........................ 1 ", "FD .......................... 1 ",
+    "PNREC ....................... 1 ", "PN .......................... 1 ",
 };
 
 std::string file_text(const fs::path& path) {
@@ -256,6 +256,7 @@ TEST(office_day, a_first_day_from_an_empty_home_to_a_backup_that_restores) {
     const std::string exported = home.read("C:\\QV\\FORMS\\QVFORMEX.QV");
     EXPECT_THAT(exported, HasSubstr("\r\nJANE DOE\r\n26-001   \r\n"));
     EXPECT_THAT(exported, HasSubstr("\r\nHollis & Sons Funeral Home\r\n12 Elm Street\r\n"));
+    EXPECT_THAT(exported, HasSubstr("\r\n937-555-0100\r\nJAMES DAWSON\r\n"));
     EXPECT_THAT(exported, HasSubstr("\r\n10/01/26\r\n"));
     EXPECT_THAT(exported, HasSubstr("\r\n123-45-6789\r\n"));
 
@@ -272,7 +273,8 @@ TEST(office_day, a_first_day_from_an_empty_home_to_a_backup_that_restores) {
     for (const std::string_view count : RESTORED_COUNTS) {
         later.sees(count);
     }
-    later.types(" ").sees("Select an Option").types("A").sees("pg 1").types("<F2>f").sees("Enter Deceased's Name:").types("DOE<Enter>");
+    later.types(" ").sees("Select an Option").types("A").sees("pg 1").types("<F2>f");
+    later.sees("Enter Deceased's Name:").types("DOE<Enter>");
     later.sees("ARRANGEMENT lookup...").types("<Enter>").sees("MERCY HOSPITAL").types("<F9>P");
     later.sees(" PN-0001   12/01/26  2000.00").types("<F3>").sees("pg 1").types("<F3>");
     later.sees("Select an Option").types("<F3>").sees("[exit 0]");

@@ -58,7 +58,7 @@ int ar_main(platform::machine& pc, const platform::arguments& words) {
         return QUIT_CODE;
     }
     app.case_loaded = true;
-    while (const std::optional<account_selection> selection = select_accounts(app)) {
+    while (std::optional<account_selection> selection = select_accounts(app)) {
         run_account_list(app, *selection);
     }
     app.close_db();

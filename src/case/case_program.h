@@ -51,6 +51,11 @@ public:
     // Writes the sums of a loaded case back to its record. False after a message.
     bool ar_update_sums();
 
+    // Shows on the message line each failure that it is given.
+    auto reporter() {
+        return [this](const std::string& message) { show_message(message); };
+    }
+
     // The key under which the case and its dependents are stored; all zero while nothing is.
     office::case_key filed_key{};
     std::int32_t filed_ssn = 0;
@@ -68,7 +73,7 @@ public:
     std::function<void()> accounts_page;
     std::function<void()> preneed_page;
 
-    std::vector<folder_entry> folders;
+    std::vector<folder_entry> folder_list;
     folder_stack folder_tabs;
 };
 

@@ -4,10 +4,16 @@
 
 namespace qv::cases {
 
+inline constexpr int TOPIC_FROM_CASE = 61;  // shown on the page, changed on another
 inline constexpr int TOPIC_TEXT = 100;
 inline constexpr int TOPIC_NUMBER = 102;
+inline constexpr int TOPIC_CODE = 103;
 inline constexpr int TOPIC_DATE = 105;
 inline constexpr int TOPIC_YES_NO = 108;
+inline constexpr int TOPIC_CITY_LINE = 113;
+inline constexpr int TOPIC_PERSON = 117;
+inline constexpr int TOPIC_FROM_LIST = 130;  // a code that a list of cards offers
+inline constexpr int TOPIC_GUARANTEED = 138;
 
 inline constexpr int TOPIC_STATUS = 201;
 inline constexpr int TOPIC_CASE_TYPE = 202;

@@ -548,8 +548,18 @@ void delete_category(inventory& program, const category_record& category) {
         program.ui.clear_message_area();
         return;
     }
-    program.ui.put_text(23, 1, "Deleting items...", WHITE);
-    const office::movement_result deleted = office::delete_category(program.files, category);
+    const office::movement_result deleted =
+        office::delete_category(program.files, category, [&](office::category_deletion step) {
+            // Each notice is longer than the one before, and covers it.
+            program.ui.put_text(
+                23, 1,
+                step == office::category_deletion::items ? std::string("Deleting items...")
+                : step == office::category_deletion::sales
+                    ? std::string("Deleting Sold/Reserved...")
+                    : format("Deleting Category record %4.4s", category.number.str().c_str()),
+                WHITE);
+            program.ui.pc.refresh();
+        });
     if (!deleted.ok()) {
         program.tell(format("Error: Delete Record failure - B%02d", deleted.status));
     }

@@ -59,6 +59,15 @@ TEST_F(notecards, a_found_case_whose_card_was_renamed_can_take_the_new_name) {
 namespace qv::cases {
 namespace {
 
+TEST_F(notecards, a_notecard_file_that_is_gone_is_named_and_the_case_still_opens) {
+    office.add_case("DOE, JANE", "26-001", [&](case_record&, case_detail_record& detail) {
+        detail.hospital = {text<30>::padded("MERCY"), 9};
+    });
+    office.remove("hosp");
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", shows("Can't open "), " ",
+                     row_shows(2, "DOE, JANE"), "<F3>");
+}
+
 TEST_F(notecards, a_trade_work_case_bills_the_client_it_picks) {
     payor_record client{};
     client.number = text<9>::padded("TW100");

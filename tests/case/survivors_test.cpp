@@ -1,5 +1,7 @@
 #include "case/find/find_case.h"
 #include "case/save/save_case.h"
+#include "case/survivors/survivor_check.h"
+#include "case/survivors/survivor_file.h"
 #include "fixture.h"
 
 namespace qv::cases {
@@ -7,9 +9,10 @@ namespace {
 
 class survivors : public case_test {
 protected:
-    case_key add_case_with(const std::vector<std::pair<std::string, int>>& named) {
+    case_key add_case_with(const std::vector<std::pair<std::string, int>>& named,
+                           std::string_view case_name = "DOE, JANE") {
         const case_key key =
-            office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+            office.add_case(case_name, "26-001", [](case_record& head, case_detail_record&) {
                 head.death_date = {26, 12, 2026};
             });
         for (const auto& [name, sequence] : named) {
@@ -17,6 +20,7 @@ protected:
             survivor.owner = key;
             survivor.sequence = static_cast<std::uint8_t>(sequence);
             survivor.name = text<35>::padded(name);
+            survivor.death_date = {26, 12, 2026};
             office.records.insert(survivor);
         }
         return key;
@@ -50,6 +54,59 @@ TEST_F(survivors, a_rename_takes_every_survivor_along_not_only_those_listed) {
         shows("Can't execute INVEMP"), " ");
     EXPECT_EQ(survivors_of(key_of("DOE, JANET", "26-001")).size(), 60U);
     EXPECT_THAT(survivors_of(key), ::testing::IsEmpty());
+}
+
+TEST_F(survivors, the_check_shows_whole_lines_and_marks_the_survivor_chosen) {
+    const case_key key = add_case_with({{"DOE, JANE", 1}}, "DOE, JANE");
+    run_piece(
+        [&](case_program& app) {
+            app.current_case.key = key;
+            check_survivors(app);
+        },
+        shows("Check Survivor"), row_shows(8, "12/26/26"), "D", "<F3>");
+    EXPECT_EQ(office.records.all<survivor_record>(0, key).at(0).deceased_mark, 'D');
+}
+
+TEST_F(survivors, one_that_another_workstation_holds_is_told_and_the_others_go_on) {
+    struct walk {
+        std::string case_name;
+        std::function<void(case_program&, survivor_file&, const case_key&)> run;
+        std::string told;
+        std::vector<std::string> moved;
+    };
+    const case_key renamed = key_of("ROE, JANET", "26-001");
+    const std::vector<walk> walks = {
+        {"POE, JANE",
+         [](case_program& app, survivor_file& file, const case_key& key) {
+             delete_all_survivors(file, key, app.reporter());
+         },
+         "Can't delete survivor record - 84",
+         {}},
+        {"DOE, JANE",
+         [&](case_program& app, survivor_file& file, const case_key& key) {
+             app.current_case.key = renamed;
+             rekey_survivors(file, key, app.current_case, app.reporter());
+         },
+         "Error writing survivor record - 84",
+         {"BEN", "CAL"}},
+    };
+    for (const walk& each : walks) {
+        SCOPED_TRACE(each.told);
+        const case_key key = add_case_with({{"ANN", 1}, {"BEN", 2}, {"CAL", 3}}, each.case_name);
+        auto held = office.records.files().open<survivor_record>();
+        survivor_record first{};
+        ASSERT_EQ(held.btrv_get(GET_GREATER_OR_EQUAL + NO_WAIT_LOCK, SURVIVOR_BY_CASE, key, first),
+                  BTRV_OK);
+        run_piece(
+            [&](case_program& app) {
+                app.with_file<survivor_record>(
+                    [&](survivor_file& file) { each.run(app, file, key); });
+            },
+            shows(each.told), " ");
+        EXPECT_EQ(held.btrv_close(), BTRV_OK);
+        EXPECT_THAT(survivors_of(key), ::testing::ElementsAre("ANN"));
+        EXPECT_EQ(survivors_of(renamed), each.moved);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +152,10 @@ public:
     ~other_process() { static_cast<void>(exit_code()); }
 
     void stop() const { kill(id_, SIGTERM); }
+    void kill_now() {
+        kill(id_, SIGKILL);
+        static_cast<void>(exit_code());
+    }
     int exit_code() {
         int status = 0;
         if (id_ > 0 && waitpid(id_, &status, 0) == id_) {
@@ -195,6 +200,24 @@ TEST_F(backup_test, a_backup_taken_while_cases_are_added_restores_into_an_empty_
         record_station(restored).all<office::case_record>();
     ASSERT_GT(cases.size(), 1U);
     EXPECT_EQ(cases.front().key.name.trimmed(), "DOE, JANE");
+}
+
+TEST_F(backup_test, a_copy_that_is_killed_midway_keeps_the_name_that_says_so) {
+    // The copy waits at the pipe until the test is done looking.
+    ASSERT_EQ(mkfifo(office.files().host_path("held").c_str(), 0600), 0);
+    other_process backing_up([&] { return backup({"C:\\QV\\*.", "A:"}); });
+    while (folders().empty()) {
+        usleep(1000);
+    }
+    EXPECT_THAT(folders(), ::testing::ElementsAre(::testing::EndsWith("-incomplete")));
+    backing_up.kill_now();
+    EXPECT_THAT(folders(), ::testing::ElementsAre(::testing::EndsWith("-incomplete")));
+
+    office.remove("held");
+    EXPECT_EQ(backup({"C:\\QV\\*.", "A:"}), 0);
+    ASSERT_EQ(folders().size(), 2U);
+    EXPECT_THAT(folders()[0], Not(::testing::EndsWith("-incomplete")));
+    EXPECT_TRUE(fs::exists(office.path() / "a" / folders()[0] / "c" / "qv" / "qv1"));
 }
 
 TEST_F(backup_test, a_full_destination_is_a_failure) {

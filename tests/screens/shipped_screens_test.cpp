@@ -7,6 +7,8 @@
 #include "case/notecards/notecard_cards.h"
 #include "case/pages/page_fields.h"
 #include "case/preneed/contract_ledger.h"
+#include "case/preneed/finance_codes.h"
+#include "case/preneed/funding.h"
 #include "case/preneed/preneed_page.h"
 #include "case/subscreens/subscreens.h"
 #include "case/survivors/survivor_page.h"
@@ -20,11 +22,12 @@ namespace {
 
 using namespace reclib;
 
-// How many fields each screen has, by screen number.
+// How many fields each screen has, by screen number. The insurance screen has one for the
+// policy's interest rate besides its 17.
 constexpr std::array<int, SCREEN_COUNT> FIELD_COUNTS = {
-    75, 47, 78, 60, 2, 12, 4, 15, 17, 17, 27, 13, 41, 9, 12, 15, 10, 14, 12, 15, 10, 14, 15, 4, 11,
+    75, 47, 78, 60, 2, 12, 4, 15, 17, 18, 27, 13, 41, 9, 12, 15, 10, 14, 12, 15, 10, 14, 15, 4, 11,
 };
-static_assert(std::accumulate(FIELD_COUNTS.begin(), FIELD_COUNTS.end(), 0) == 549);
+static_assert(std::accumulate(FIELD_COUNTS.begin(), FIELD_COUNTS.end(), 0) == 550);
 
 struct bound_screen {
     screen_id screen;
@@ -86,6 +89,18 @@ const std::vector<bound_screen>& bound_screens() {
              cases::contract_visit visit;
              check(cases::preneed_page_fields(app, visit, [](std::string_view) { return KEY_F3; }));
          }},
+        {SCREEN_PRENEED_TRUST,
+         [](platform::machine&, const table_check& check) {
+             office::preneed_contract contract{};
+             check(cases::trust_funding_fields(contract));
+         },
+         cases::FUNDING_BOX},
+        {SCREEN_PRENEED_INSURANCE,
+         [](platform::machine&, const table_check& check) {
+             office::preneed_contract contract{};
+             check(cases::insurance_funding_fields(contract));
+         },
+         cases::FUNDING_BOX},
         {SCREEN_SURVIVOR,
          [](platform::machine& pc, const table_check& check) {
              cases::case_program app(pc, office::access_rights{office::LEVEL_OWNER});
@@ -114,6 +129,7 @@ const std::vector<bound_screen>& bound_screens() {
              check(cases::pn_transaction_fields(transaction));
          },
          {8, 10, 72, 13}},
+        card_table(cases::finance_card),
     };
     return screens;
 }

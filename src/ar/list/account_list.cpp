@@ -34,24 +34,27 @@ attribute_entry age_colour(const case_record& account, office::packed_date today
 
 class account_list {
 public:
-    account_list(receivables& app, const account_selection& selection)
-        : app_(app), selection_(selection), marks_(selection.positions.size(), 0) {}
+    account_list(receivables& app, account_selection& selection)
+        : app_(app), selection_(selection) {
+        selection_.account_marks.assign(selection_.account_positions.size(), 0);
+    }
 
     void run();
+    // The list emptied on the screen, its totals 0.00, for the next selection.
+    void leave();
 
 private:
     receivables& app_;
-    const account_selection& selection_;
-    std::vector<record_position> marks_;
+    account_selection& selection_;
     int page_ = 0;
     int row_ = 0;
     bool all_marked_ = false;
 
     std::size_t current() const { return static_cast<std::size_t>(page_ * ROWS_PER_PAGE + row_); }
-    bool exists(std::size_t index) const { return index < selection_.positions.size(); }
+    bool exists(std::size_t index) const { return index < selection_.account_positions.size(); }
     void bar(bool on) { app_.highlight(FIRST_ROW + row_, 5, 22, on); }
-    void show_help();
-    void draw_page();
+    void show_list_help();
+    void draw_account_page();
     void draw_mark(std::size_t index);
     void down();
     void mark(bool on);
@@ -62,7 +65,7 @@ private:
     bool print();
 };
 
-void account_list::show_help() {
+void account_list::show_list_help() {
     app_.clear_status_rows();
     app_.print_at(22, 1,
                   "Use " + std::string("\x18 \x19") +
@@ -81,31 +84,31 @@ void account_list::show_help() {
 
 void account_list::draw_mark(std::size_t index) {
     const int row = FIRST_ROW + static_cast<int>(index) % ROWS_PER_PAGE;
-    if (marks_[index] != 0) {
+    if (selection_.account_marks[index] != 0) {
         app_.put_chars_attr(row, 3, MARK, ATTR_HINT);
     } else {
         app_.put_chars_attr(row, 3, ' ', ATTR_TEXT);
     }
 }
 
-void account_list::draw_page() {
+void account_list::draw_account_page() {
     int row = 0;
     for (; row < ROWS_PER_PAGE && exists(current() - row_ + row); ++row) {
         const std::size_t index = static_cast<std::size_t>(page_ * ROWS_PER_PAGE + row);
         case_record account{};
-        const btrv_status status = app_.case_file.btrv_get_direct(selection_.positions[index],
-                                                                  account, app_.selection_key);
-        if (status == BTRV_POSITION_LOST || selection_.positions[index] == 0) {
+        const btrv_status status = app_.case_file.btrv_get_direct(
+            selection_.account_positions[index], account, app_.selection_key);
+        if (status == BTRV_POSITION_LOST || selection_.account_positions[index] == 0) {
             account = {};
             account.location = 1;
             account.key.name = text<30>("   --- REMOVED! ---   ");
         } else if (status != BTRV_OK) {
-            static_cast<void>(app_.show_message(
-                format("error finding record in %s, %zu-%ld - %d", app_.case_file.path().c_str(),
-                       index, long{selection_.positions[index]}, int{status})));
+            static_cast<void>(app_.show_message(format(
+                "error finding record in %s, %d-%ld - %d", app_.case_file.path().c_str(),
+                static_cast<int>(index), long{selection_.account_positions[index]}, int{status})));
             continue;
         }
-        draw_account_row(app_, row, account, marks_[index] != 0);
+        draw_account_row(app_, row, account, selection_.account_marks[index] != 0);
     }
     for (; row < ROWS_PER_PAGE; ++row) {
         int left = 1;
@@ -126,15 +129,15 @@ void account_list::down() {
 }
 
 void account_list::mark(bool on) {
-    marks_[current()] = on ? selection_.positions[current()] : 0;
+    selection_.account_marks[current()] = on ? selection_.account_positions[current()] : 0;
     draw_mark(current());
     down();
 }
 
 void account_list::mark_all() {
     all_marked_ = !all_marked_;
-    for (std::size_t index = 0; index < marks_.size(); ++index) {
-        marks_[index] = all_marked_ ? selection_.positions[index] : 0;
+    for (std::size_t index = 0; index < selection_.account_marks.size(); ++index) {
+        selection_.account_marks[index] = all_marked_ ? selection_.account_positions[index] : 0;
     }
     for (int row = 0; row < ROWS_PER_PAGE && exists(current() - row_ + row); ++row) {
         draw_mark(current() - row_ + row);
@@ -142,11 +145,11 @@ void account_list::mark_all() {
 }
 
 void account_list::open_account() {
-    open_account_page(app_, selection_.positions[current()]);
+    open_account_page(app_, selection_.account_positions[current()]);
     draw_list_frame(app_);
-    show_help();
+    show_list_help();
     draw_totals(app_, selection_.totals);
-    draw_page();
+    draw_account_page();
     bar(true);
 }
 
@@ -156,29 +159,40 @@ void account_list::post_all() {
         return;
     }
     bar(false);
-    post_listed_accounts(app_, selection_.positions);
+    post_listed_accounts(app_, selection_.account_positions);
     page_ = 0;
     row_ = 0;
-    draw_page();
+    draw_account_page();
     bar(true);
 }
 
 bool account_list::print() {
-    if (std::ranges::all_of(marks_, [](record_position mark) { return mark == 0; })) {
+    if (std::ranges::all_of(selection_.account_marks,
+                            [](record_position mark) { return mark == 0; })) {
         app_.clear_status_rows();
         static_cast<void>(
             app_.show_message("No accounts were selected for which to print invoices."));
-        show_help();
+        show_list_help();
         return false;
     }
     bar(false);
-    print_statements(app_, marks_);
+    print_statements(app_, selection_.account_marks);
     return true;
+}
+
+void account_list::leave() {
+    bar(false);
+    selection_.account_positions.clear();
+    selection_.account_marks.clear();
+    page_ = 0;
+    row_ = 0;
+    draw_account_page();
+    draw_totals(app_, {});
 }
 
 void account_list::run() {
     bar(true);
-    show_help();
+    show_list_help();
     for (;;) {
         app_.park_cursor();
         const key_code key = app_.get_key();
@@ -192,14 +206,14 @@ void account_list::run() {
             bar(false);
             --page_;
             row_ = 0;
-            draw_page();
+            draw_account_page();
             bar(true);
         } else if (key == KEY_PGDN &&
                    exists(static_cast<std::size_t>((page_ + 1) * ROWS_PER_PAGE))) {
             bar(false);
             ++page_;
             row_ = 0;
-            draw_page();
+            draw_account_page();
             bar(true);
         } else if (key == 'Y' || key == 'y' || key == '+') {
             mark(true);
@@ -211,7 +225,7 @@ void account_list::run() {
             open_account();
         } else if (key == KEY_SHIFT_F9) {
             bar(false);
-            edit_account_sums(app_, selection_.positions[current()]);
+            edit_account_sums(app_, selection_.account_positions[current()]);
             bar(true);
         } else if ((key == 'P' || key == 'p') && print()) {
             return;
@@ -291,8 +305,10 @@ void draw_account_row(receivables& app, int row_on_page, const case_record& acco
     app.print_at(row, 69, format("%10.2f", office::round_cents(account.sums.balance)), colour);
 }
 
-void run_account_list(receivables& app, const account_selection& selection) {
-    account_list(app, selection).run();
+void run_account_list(receivables& app, account_selection& selection) {
+    account_list list(app, selection);
+    list.run();
+    list.leave();
 }
 
 }  // namespace qv::ar

@@ -20,7 +20,9 @@ struct list_totals {
 };
 
 struct account_selection {
-    std::vector<record_position> positions;  // 0: the position could not be had
+    std::vector<record_position> account_positions;  // 0: the position could not be had
+    // Beside each position: the same position while the account is marked for statements, else 0.
+    std::vector<record_position> account_marks;
     list_totals totals;
     char status_letter = 0;  // that of a name or status selection, for the help lines
 };
@@ -33,6 +35,6 @@ void draw_account_row(receivables& app, int row_on_page, const office::case_reco
                       bool marked);
 
 // Until F3, or until statements have been printed.
-void run_account_list(receivables& app, const account_selection& selection);
+void run_account_list(receivables& app, account_selection& selection);
 
 }  // namespace qv::ar

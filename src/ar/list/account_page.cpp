@@ -5,7 +5,6 @@
 
 #include "ar/posting/posting.h"
 #include "office/names.h"
-#include "platform/program.h"
 #include "reclib/accounts/ar_page.h"
 #include "reclib/case_detail.h"
 #include "reclib/lookup/list_window.h"
@@ -39,10 +38,14 @@ void store_sums(receivables& app) {
 template <class Record>
 void write_back_record(receivables& app, office::record_file<Record>& file, const Record& record,
                        office::key_value key) {
-    bool found_again = true;
-    if (file.btrv_update_over_change(record, key, found_again) != BTRV_OK) {
-        static_cast<void>(app.show_file_error(
-            found_again ? "error updating record in" : "Error finding original version", file));
+    using step = typename office::record_file<Record>::update_step;
+    step last = step::update;
+    if (file.btrv_update_over_change(record, key, last) != BTRV_OK) {
+        static_cast<void>(app.show_file_error(last == step::update ? "error updating record in"
+                                              : last == step::find_again
+                                                  ? "Error finding original version"
+                                                  : "Error updating record in",
+                                              file));
     }
 }
 
@@ -134,11 +137,7 @@ void open_account_page(receivables& app, record_position position) {
         }
         write_back_case(app, before, detail_before);
     }
-    // Gives up the lock.
-    app.close_db();
-    if (!app.open_db()) {
-        throw platform::program_exit{1};
-    }
+    app.release_record_locks();
 }
 
 }  // namespace qv::ar

@@ -1,6 +1,5 @@
 #include "ar/list/sums_window.h"
 
-#include "platform/program.h"
 #include "reclib/entry/run_screen.h"
 #include "reclib/toolkit/attributes.h"
 
@@ -97,10 +96,7 @@ void edit_account_sums(receivables& app, record_position position) {
         }
         app.current_screen = kept;
     }
-    app.close_db();
-    if (!app.open_db()) {
-        throw platform::program_exit{1};
-    }
+    app.release_record_locks();
 }
 
 }  // namespace qv::ar

@@ -91,6 +91,24 @@ bool has_company(const receivables& app) {
     return !office::is_blank(app.info.location.company_id);
 }
 
+// 1 when the account in hand was posted, 0 when it was not, -1 when the run is to stop.
+int ask_post(receivables& app) {
+    const std::string name(trim_right(app.current_case.key.name.view()));
+    app.print_at(11, 21, centered(name, 39), ATTR_TEXT);
+    app.print_at(12, 22, "Post unposted transactions? (Y/N) N", ATTR_BRIGHT);
+    app.goto_rc(12, 22 + 34);
+    const key_code key = app.get_key();
+    if (key == KEY_F3) {
+        return -1;
+    }
+    if (key != 'Y' && key != 'y') {
+        app.tty_putc('N');
+        app.wait_seconds(0.5);
+        return 0;
+    }
+    return post_current_account(app, true) ? 1 : 0;
+}
+
 }  // namespace
 
 bool posts_after_page(const receivables& app) {
@@ -143,29 +161,18 @@ void post_listed_accounts(receivables& app, std::span<const record_position> pos
             continue;
         }
         app.clear_window(LIST_WINDOW);
-        const std::string name(trim_right(account.key.name.view()));
-        app.print_at(11, 21, centered(name, 39), ATTR_TEXT);
-        app.print_at(12, 22, "Post unposted transactions? (Y/N) N", ATTR_BRIGHT);
-        app.goto_rc(12, 22 + 34);
-        const key_code key = app.get_key();
-        if (key == KEY_F3) {
-            break;
-        }
-        if (key != 'Y' && key != 'y') {
-            app.wait_seconds(0.5);
-            continue;
-        }
         const office::case_record before = app.current_case;
         const office::case_detail_record detail_before = app.case_detail;
-        if (post_current_account(app, true)) {
+        const int posted = ask_post(app);
+        if (posted < 0) {
+            break;
+        }
+        if (posted > 0) {
             app.current_case.unposted_flag = 0;
             write_back_case(app, before, detail_before);
         }
     }
-    app.close_db();
-    if (!app.open_db()) {
-        throw platform::program_exit{1};
-    }
+    app.release_record_locks();
 }
 
 }  // namespace qv::ar

@@ -141,15 +141,15 @@ void printer_port::set_printer_slot(int slot) {
 void printer_port::begin_style(print_style style) {
     const office::paper_setting& setting = paper(style);
     head_.begin(setting.line_offset, setting.column_offset);
-    head_.put(printer_.control_strings[style].view());
+    head_.printer_puts(printer_.control_strings[style].view());
 }
 
 const office::paper_setting& printer_port::paper(print_style style) const {
     return slots_.printers[slot_].paper[style];
 }
 
-void printer_port::reset() {
-    head_.put(printer_.reset_string.view());
+void printer_port::printer_reset() {
+    head_.printer_puts(printer_.reset_string.view());
 }
 
 platform::print_job& printer_port::job() {

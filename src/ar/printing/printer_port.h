@@ -29,7 +29,7 @@ public:
     // Prints on another chosen slot with the printer definition read last.
     void set_printer_slot(int slot);
     // Sends the reset string of the printer definition.
-    void reset();
+    void printer_reset();
     // Hands each port its job, with the printer error while one cannot take it.
     void finish();
 

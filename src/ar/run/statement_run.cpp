@@ -105,9 +105,9 @@ bool read_locked_account(receivables& app, record_position position, std::size_t
             format("%s is being viewed by another workstation; no statement this time.",
                    office::name_first_last(found.key.name.view()).c_str())));
     } else if (status != BTRV_POSITION_LOST) {
-        static_cast<void>(
-            app.show_message(format("error finding %zu record in %s @ %ld - %d", index,
-                                    app.case_file.path().c_str(), long{position}, int{status})));
+        static_cast<void>(app.show_message(
+            format("error finding %d record in %s @ %ld - %d", static_cast<int>(index),
+                   app.case_file.path().c_str(), long{position}, int{status})));
     }
     return false;
 }
@@ -144,8 +144,9 @@ void add_interest(receivables& app, office::record_file<ar_transaction>& ar,
     added.explanation = interest.explanation;
     account.unposted_flag = 1;
     if (ar.btrv_insert(added, office::AR_BY_ID) != BTRV_OK) {
-        static_cast<void>(app.show_message(
-            format("Error retrieving A/R record %zu - %d", transactions.size(), int{ar.status()})));
+        static_cast<void>(
+            app.show_message(format("Error retrieving A/R record %d - %d",
+                                    static_cast<int>(transactions.size()), int{ar.status()})));
     } else {
         bool written_off = std::ranges::any_of(transactions, [](const ar_transaction& line) {
             return line.code == office::CODE_BAD_DEBT;
@@ -270,8 +271,9 @@ bool caps_transactions(receivables& app, statement& printed) {
     }
     app.print_at(
         QUESTION_ROW, 1,
-        format("This account has %zu transactions, the max is %zu; the rest will be skipped.",
-               printed.transactions.size(), MAX_STATEMENT_TRANSACTIONS),
+        format("This account has %d transactions, the max is %d; the rest will be skipped.",
+               static_cast<int>(printed.transactions.size()),
+               static_cast<int>(MAX_STATEMENT_TRANSACTIONS)),
         ATTR_BRIGHT);
     printed.transactions.resize(MAX_STATEMENT_TRANSACTIONS);
     return app.get_key() != KEY_F3;
@@ -290,8 +292,8 @@ public:
     void run();
     // After the user gave up at a pause: the sheet out and the printer as it was.
     void end_abandoned() {
-        printer_.head().put(std::string(1, FORM_FEED));
-        printer_.reset();
+        printer_.head().printer_puts(std::string(1, FORM_FEED));
+        printer_.printer_reset();
         printer_.finish();
     }
 
@@ -370,9 +372,9 @@ void statement_run::print_envelopes_at_end() {
         case_record account{};
         if (app_.case_file.btrv_get_direct(marks_[index], account, app_.selection_key) != BTRV_OK) {
             if (app_.case_file.status() != BTRV_POSITION_LOST) {
-                static_cast<void>(app_.show_message(format("error finding %zu record in %s - %d",
-                                                           index, app_.case_file.path().c_str(),
-                                                           int{app_.case_file.status()})));
+                static_cast<void>(app_.show_message(
+                    format("error finding %d record in %s - %d", static_cast<int>(index),
+                           app_.case_file.path().c_str(), int{app_.case_file.status()})));
             }
             continue;
         }
@@ -422,18 +424,18 @@ void statement_run::run() {
         print_envelopes_at_end();
     }
     printer_.set_printer_slot(*statement_printer_);
-    printer_.reset();
+    printer_.printer_reset();
     printer_.finish();
 }
 
 }  // namespace
 
-void print_statements(receivables& app, std::span<const record_position> marks) {
+void print_statements(receivables& app, std::span<const record_position> account_marks) {
     const std::optional<run_settings> settings = ask_settings(app);
     if (!settings) {
         return;
     }
-    statement_run run(app, *settings, marks);
+    statement_run run(app, *settings, account_marks);
     try {
         run.run();
     } catch (const printing_abandoned& abandoned) {
@@ -446,9 +448,7 @@ void print_statements(receivables& app, std::span<const record_position> marks) 
         }
     }
     app.clear_status_rows();
-    // Gives up the lock on the account printed last.
-    app.close_db();
-    static_cast<void>(app.open_db());
+    app.release_record_locks();  // on the account printed last
 }
 
 }  // namespace qv::ar

@@ -15,8 +15,8 @@ namespace qv::ar {
 // The most transactions that one statement prints.
 inline constexpr std::size_t MAX_STATEMENT_TRANSACTIONS = 200;
 
-// `marks` are the record positions of the marked accounts; 0 stands for an unmarked one.
-void print_statements(receivables& app, std::span<const record_position> marks);
+// `account_marks` are the record positions of the marked accounts; 0 stands for an unmarked one.
+void print_statements(receivables& app, std::span<const record_position> account_marks);
 
 // Of the account in `app.current_case`, locked by the caller: its transactions in the order of
 // the case key, with the interest up to the statement date added to the file and to its

@@ -52,9 +52,15 @@ bool store_summary(receivables& app, bool is_new, const office::case_detail_reco
             static_cast<void>(app.show_file_error("error inserting TW record in", app.case_file));
             return false;
         }
+        const record_position position = app.case_file.btrv_get_position();
         app.print_at(24, 1, "Inserting TW records...", reclib::ATTR_BRIGHT);
         app.wait_seconds(0.5);
         app.clear_row(24);
+        if (position == NO_POSITION ||
+            app.case_file.btrv_get_direct(position, app.current_case) != BTRV_OK) {
+            static_cast<void>(app.show_file_error("Error inserting TW record in", app.case_file));
+            return false;
+        }
     } else if (!std::ranges::equal(bytes_of(app.case_detail), bytes_of(detail_before)) &&
                app.detail_file.btrv_update(app.case_detail, office::DETAIL_BY_CASE) != BTRV_OK) {
         static_cast<void>(app.show_file_error("error updating TW record in", app.detail_file));
@@ -121,7 +127,12 @@ std::optional<record_position> make_payor_account(receivables& app, const text<9
         static_cast<void>(app.show_file_error("Error updating record in", app.case_file));
         return std::nullopt;
     }
-    return app.case_file.btrv_get_position();
+    const record_position position = app.case_file.btrv_get_position();
+    if (position == NO_POSITION || app.case_file.btrv_get_direct(position, account) != BTRV_OK) {
+        static_cast<void>(app.show_file_error("Error re-finding record in", app.case_file));
+        return std::nullopt;
+    }
+    return position;
 }
 
 }  // namespace qv::ar

@@ -260,10 +260,10 @@ bool go_on_scanning(receivables& app) {
 
 void take_account(receivables& app, account_selection& selection, const case_record& account,
                   record_position position) {
-    if (selection.positions.size() < ROWS_PER_PAGE) {
-        draw_account_row(app, static_cast<int>(selection.positions.size()), account, false);
+    if (selection.account_positions.size() < ROWS_PER_PAGE) {
+        draw_account_row(app, static_cast<int>(selection.account_positions.size()), account, false);
     }
-    selection.positions.push_back(position);
+    selection.account_positions.push_back(position);
     selection.totals.add(account);
 }
 
@@ -289,6 +289,10 @@ struct payor_group {
     bool add(receivables& app, account_selection& selection, case_record& account) {
         if (payor && account.payor_number != *payor) {
             const record_position position = app.case_file.btrv_get_position();
+            if (position == NO_POSITION) {
+                static_cast<void>(app.show_file_error("Error finding position in", app.case_file));
+                return false;
+            }
             if (!close(app, selection)) {
                 return false;
             }
@@ -306,7 +310,8 @@ struct payor_group {
     }
 };
 
-account_selection scan(receivables& app, const scan_plan& plan) {
+// Nothing when the list is dropped after a failure, which has been shown.
+std::optional<account_selection> scan(receivables& app, const scan_plan& plan) {
     account_selection selection;
     selection.status_letter = plan.status_letter;
     draw_list_frame(app);
@@ -316,7 +321,7 @@ account_selection scan(receivables& app, const scan_plan& plan) {
     bool first = true;
     btrv_status status = BTRV_OK;
     payor_group group;
-    while (selection.positions.size() < MAX_LISTED_ACCOUNTS) {
+    while (selection.account_positions.size() < MAX_LISTED_ACCOUNTS) {
         case_record account{};
         status = first ? app.case_file.btrv_get(operation, plan.key, office::key_value(plan.start),
                                                 account)
@@ -339,14 +344,33 @@ account_selection scan(receivables& app, const scan_plan& plan) {
             }
             continue;
         }
-        take_account(app, selection, account, app.case_file.btrv_get_position());
+        const record_position position = app.case_file.btrv_get_position();
+        if (position == NO_POSITION) {
+            static_cast<void>(
+                app.show_file_error("Error detected getting position in", app.case_file));
+        }
+        take_account(app, selection, account, position);
     }
-    if (plan.by_payor && !group.close(app, selection)) {
-        selection.positions.clear();
-    }
-    if (status != BTRV_OK && status != BTRV_END_OF_FILE && status != BTRV_KEY_NOT_FOUND) {
+    const auto scan_failed = [&status] {
+        return status != BTRV_OK && status != BTRV_END_OF_FILE && status != BTRV_KEY_NOT_FOUND;
+    };
+    if (scan_failed()) {
         static_cast<void>(app.show_message(
             format("Error ending scan of %s - %d", app.case_file.path().c_str(), int{status})));
+    }
+    if (plan.by_payor) {
+        const std::size_t listed = selection.account_positions.size();
+        if (!group.close(app, selection)) {
+            return std::nullopt;
+        }
+        if (selection.account_positions.size() > listed) {
+            status = BTRV_OK;  // the summary account was written and read since
+        }
+    }
+    if (scan_failed()) {
+        // A list cut short by a failed read would pass for the whole set.
+        static_cast<void>(app.show_message(format("Ending error: %d", int{status})));
+        return std::nullopt;
     }
     return selection;
 }
@@ -360,18 +384,25 @@ std::optional<account_selection> select_accounts(receivables& app) {
             return std::nullopt;
         }
         app.selection_key = plan->key;
-        account_selection selection = scan(app, *plan);
-        if (selection.positions.empty()) {
+        std::optional<account_selection> found = scan(app, *plan);
+        if (!found) {
+            continue;
+        }
+        account_selection& selection = *found;
+        if (selection.account_positions.empty()) {
             app.clear_status_rows();
             static_cast<void>(app.show_message("No records in this set."));
             continue;
         }
-        if (selection.positions.size() == MAX_LISTED_ACCOUNTS) {
+        if (selection.account_positions.size() == MAX_LISTED_ACCOUNTS) {
             static_cast<void>(app.show_message(
                 "Max number of accounts exceeded, select a smaller set next time."));
         }
         draw_totals(app, selection.totals);
-        app.print_at(23, 1, format("%zu accounts found", selection.positions.size()), ATTR_TEXT);
+        app.print_at(
+            23, 1,
+            format("%d accounts found", static_cast<int>(selection.account_positions.size())),
+            ATTR_TEXT);
         app.wait_seconds(0.75);
         app.clear_row(23);
         return selection;

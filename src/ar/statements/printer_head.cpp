@@ -11,7 +11,7 @@ void printer_head::begin(int line_offset, int column_offset) {
     line_ = 0;
 }
 
-void printer_head::go_to(int line, int column) {
+void printer_head::printer_goto(int line, int column) {
     const int target = line + line_offset_;
     if (target < line_) {
         line_ = 0;
@@ -25,7 +25,7 @@ void printer_head::go_to(int line, int column) {
     send_("\r" + std::string(static_cast<std::size_t>(blanks), ' '));
 }
 
-void printer_head::put(std::string_view text) {
+void printer_head::printer_puts(std::string_view text) {
     if (text.find(FORM_FEED) != std::string_view::npos) {
         line_ = 0;
     }

@@ -19,9 +19,9 @@ public:
     void begin(int line_offset, int column_offset);
     // Down by line feeds, never up: a line above the head starts counting anew without moving
     // the paper. Then a carriage return and blanks up to the column.
-    void go_to(int line, int column);
+    void printer_goto(int line, int column);
     // A form feed starts the count of lines anew.
-    void put(std::string_view text);
+    void printer_puts(std::string_view text);
 
 private:
     sender send_;

@@ -57,13 +57,13 @@ std::string case_name_first_last(const office::case_record& account) {
 // The addressee and the lines of the address that are not blank, from the top line down.
 void print_address_block(printer_head& head, const office::bill_to_block& bill_to, int column) {
     int line = 0;
-    head.go_to(line, column);
-    head.put(courtesy_line(bill_to));
+    head.printer_goto(line, column);
+    head.printer_puts(courtesy_line(bill_to));
     const office::address_block& address = bill_to.address;
     for (const auto* field : {&address.line_1, &address.line_2, &address.city_line}) {
         if (!office::is_blank(*field)) {
-            head.go_to(++line, column);
-            head.put(field->view());
+            head.printer_goto(++line, column);
+            head.printer_puts(field->view());
         }
     }
 }
@@ -89,8 +89,8 @@ private:
     double balance_ = 0;
 
     void put_at(int line, int column, std::string_view text) {
-        head_.go_to(line, column);
-        head_.put(text);
+        head_.printer_goto(line, column);
+        head_.printer_puts(text);
     }
     void put_right(int line, std::string_view text) {
         put_at(line, PAGE_END - static_cast<int>(text.size()), text);
@@ -114,6 +114,9 @@ private:
     run_decision print_preprinted();
     run_decision print_plain();
     void print_heading();
+    // The two lines of column titles.
+    void print_wide_header(int line, int column) { print_header(WIDE_HEADER, line, column); }
+    void print_narrow_header(int line, int column) { print_header(NARROW_HEADER, line, column); }
     void print_header(const std::string_view (&header)[2], int line, int column);
     void print_dated_addressee(int line, int column);
     void print_addresses();
@@ -142,7 +145,7 @@ run_decision statement_copy::print_preprinted() {
         put_at(7, 63, short_date);
         put_at(7, 81, short_date);
         put_at(7, 93, printed_.account.key.funeral_number.view());
-        print_header(NARROW_HEADER, 10, NARROW_LEFT);
+        print_narrow_header(10, NARROW_LEFT);
         line_ = 11;
         bool full = false;
         for (; place < transactions.size() && !full; ++place) {
@@ -158,7 +161,7 @@ run_decision statement_copy::print_preprinted() {
             full = place != 0 && place % PREPRINTED_ROWS == 0;
         }
         for (; line_ < PREPRINTED_LINES; ++line_) {
-            head_.put("\n\r");
+            head_.printer_puts("\n\r");
         }
         if (place >= transactions.size()) {
             return run_decision::go_on;
@@ -204,7 +207,7 @@ void statement_copy::print_addresses() {
 }
 
 int statement_copy::print_continuation() {
-    head_.put(std::string(1, FORM_FEED));
+    head_.printer_puts(std::string(1, FORM_FEED));
     ++page_;
     if (asks()) {
         const sheet_answer answer = printer_.ask(START_QUESTION);
@@ -225,7 +228,7 @@ int statement_copy::print_continuation() {
     line_ += 2;
     print_dated_addressee(line_, LEFT);
     line_ += 2;
-    print_header(WIDE_HEADER, line_, LEFT);
+    print_wide_header(line_, LEFT);
     ++line_;
     return 0;
 }
@@ -298,14 +301,14 @@ run_decision statement_copy::print_plain() {
     print_dated_addressee(line_, address_column());
     print_addresses();
     line_ += form_ == FORM_SPACIOUS ? 6 : 3;
-    print_header(WIDE_HEADER, line_, LEFT);
+    print_wide_header(line_, LEFT);
     ++line_;
     if (!print_transactions_wide()) {
-        head_.put(std::string(1, FORM_FEED));
+        head_.printer_puts(std::string(1, FORM_FEED));
         return run_decision::stop;
     }
     print_foot();
-    head_.put(std::string(1, FORM_FEED));
+    head_.printer_puts(std::string(1, FORM_FEED));
     return run_decision::go_on;
 }
 
@@ -362,7 +365,7 @@ run_decision print_envelope(const office::bill_to_block& bill_to, statement_prin
     }
     printer.begin_style(office::STYLE_ENVELOPE);
     print_address_block(printer.head(), bill_to, 0);
-    printer.head().put(std::string(1, FORM_FEED));
+    printer.head().printer_puts(std::string(1, FORM_FEED));
     return run_decision::go_on;
 }
 

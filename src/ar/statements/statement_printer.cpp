@@ -13,7 +13,7 @@ std::string as_sent(std::string_view text) {
 void printout::begin_style(office::print_style style) {
     const office::paper_setting& setting = slot_.paper[style];
     head_.begin(setting.line_offset, setting.column_offset);
-    head_.put(printer_.control_strings[style].view());
+    head_.printer_puts(printer_.control_strings[style].view());
 }
 
 void printout::append(std::string_view sent) {

@@ -41,7 +41,7 @@ bool recall_stored_case(case_program& app) {
     }
     bool in_use = false;
     const case_key wanted = app.current_case.key;
-    if (!read_locked(app, wanted, in_use)) {
+    if (!read_locked(app, wanted, in_use, "error relocating QV1 record")) {
         return false;
     }
     if (!ensure_case_detail(app)) {

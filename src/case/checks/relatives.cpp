@@ -41,7 +41,7 @@ void copy_informant_to_survivor(case_program& app) {
         survivor.obituary_mark = ' ';
         survivor.title_code = informant.title_code;
         survivor.suffix_code = informant.suffix_code;
-        if (insert_survivor(file, survivor) != BTRV_OK) {
+        if (insert_survivor(file, survivor, app.reporter()) != BTRV_OK) {
             app.show_message(format("Error inserting survivor record - %d", file.status()));
         }
         app.unsaved_dependents = !app.case_loaded;
@@ -107,7 +107,7 @@ field_result transfer_parent(case_program& app, const field_visit& visit, const 
                 status = file.btrv_get_direct(found->position, found->record);
                 status = status == BTRV_OK ? file.btrv_update(survivor) : status;
             } else {
-                status = insert_survivor(file, survivor);
+                status = insert_survivor(file, survivor, app.reporter());
             }
             if (status != BTRV_OK) {
                 const bool father = who.code == "FA";

@@ -199,6 +199,10 @@ void delete_found_case(case_program& app) {
 }  // namespace
 
 bool read_locked(case_program& app, const case_key& key, bool& in_use) {
+    return read_locked(app, key, in_use, "Can't re-find that name in " + app.case_file.path());
+}
+
+bool read_locked(case_program& app, const case_key& key, bool& in_use, std::string_view failure) {
     in_use = false;
     case_record found{};
     if (app.case_file.btrv_get(GET_EQUAL + NO_WAIT_LOCK, CASE_BY_NAME, key, found) == BTRV_OK) {
@@ -209,7 +213,7 @@ bool read_locked(case_program& app, const case_key& key, bool& in_use) {
         in_use = true;
         show_case_in_use(app);
     } else {
-        app.show_file_error("Can't re-find that name in", app.case_file);
+        app.show_message(std::string(failure) + format(" - %d", app.case_file.status()));
     }
     return false;
 }

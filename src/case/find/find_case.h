@@ -2,6 +2,8 @@
 // deleting a case with all that is filed under it.
 #pragma once
 
+#include <string_view>
+
 #include "case/case_program.h"
 #include "reclib/case_detail.h"  // ensure_case_detail
 
@@ -20,7 +22,10 @@ bool find_case(case_program& app, find_mode mode);
 void show_case_in_use(case_program& app);
 
 // Reads the case with the lock. False, having told the user, when another workstation holds it
-// or it cannot be read.
+// or it cannot be read; then `failure` and the status are shown.
+bool read_locked(case_program& app, const office::case_key& key, bool& in_use,
+                 std::string_view failure);
+// The same for a case that the user picked, whose failure is "Can't re-find that name in <file>".
 bool read_locked(case_program& app, const office::case_key& key, bool& in_use);
 
 }  // namespace qv::cases

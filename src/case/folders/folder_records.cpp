@@ -12,51 +12,73 @@ folder_record folder_of(int index, const case_key& owner) {
     return {.folder_index = static_cast<std::uint16_t>(index), .owner = owner};
 }
 
-// Runs `change` on each folder of `from` that can be read, with its text.
-template <class Change>
-btrv_status for_each_folder(folder_file& file, const case_key& from, Change change) {
-    btrv_status first_failure = BTRV_OK;
-    for (const int index : find_folders(file, from)) {
+// Runs `change` on each folder of `from` that can be read, with its text; one that cannot is
+// reported with `unread`.
+template <class Unread, class Change>
+void for_each_folder(folder_file& file, const case_key& from, const failure_report& report,
+                     Unread unread, Change change) {
+    for (const int index : find_folders(file, from, report)) {
         std::string body;
-        btrv_status status = file.btrv_get(GET_EQUAL, folder_of(index, from), body);
-        if (status == BTRV_OK) {
-            status = change(index, body);
-        }
-        if (first_failure == BTRV_OK) {
-            first_failure = status;
+        if (file.btrv_get(GET_EQUAL, folder_of(index, from), body) != BTRV_OK) {
+            report(unread(index, file.status()));
+        } else {
+            change(index, body);
         }
     }
-    return first_failure;
+}
+
+std::string unread_direct(int, btrv_status status) {
+    return format("error getting folder direct - %d", status);
 }
 
 }  // namespace
 
-std::vector<int> find_folders(folder_file& file, const case_key& owner) {
+std::vector<int> find_folders(folder_file& file, const case_key& owner,
+                              const failure_report& report) {
     std::vector<int> found;
     for (int index = 0; index < FOLDER_COUNT; ++index) {
-        if (file.btrv_locate(GET_EQUAL, FOLDER_BY_INDEX_AND_CASE, folder_of(index, owner)) ==
-            BTRV_OK) {
+        const btrv_status status =
+            file.btrv_locate(GET_EQUAL, FOLDER_BY_INDEX_AND_CASE, folder_of(index, owner));
+        if (status == BTRV_OK) {
             found.push_back(index);
+        } else if (status != BTRV_KEY_NOT_FOUND && report) {
+            report(format("error finding folder - %d", status));
         }
     }
     return found;
 }
 
-btrv_status rekey_folders(folder_file& file, const case_key& from, const case_key& to) {
-    return for_each_folder(file, from, [&](int index, const std::string& body) {
-        return file.btrv_update(folder_of(index, to), body);
+void rekey_folders(folder_file& file, const case_key& from, const case_key& to,
+                   const failure_report& report) {
+    for_each_folder(file, from, report, unread_direct, [&](int index, const std::string& body) {
+        if (file.btrv_update(folder_of(index, to), body) != BTRV_OK) {
+            report(format("error updating folder - %d", file.status()));
+        }
     });
 }
 
-btrv_status copy_folders(folder_file& file, const case_key& from, const case_key& to) {
-    return for_each_folder(file, from, [&](int index, const std::string& body) {
-        return file.btrv_insert(folder_of(index, to), body);
+void copy_folders(folder_file& file, const case_key& from, const case_key& to,
+                  const failure_report& report) {
+    for_each_folder(file, from, report, unread_direct, [&](int index, const std::string& body) {
+        if (file.btrv_insert(folder_of(index, to), body) != BTRV_OK) {
+            report(format("error updating folder - %d", file.status()));
+        }
     });
 }
 
-btrv_status delete_all_folders(folder_file& file, const case_key& owner) {
-    return for_each_folder(file, owner,
-                           [&](int, const std::string&) { return file.btrv_delete(); });
+void delete_all_folders(folder_file& file, const case_key& owner, const failure_report& report) {
+    const auto unread = [&](int index, btrv_status status) {
+        const bool located = file.btrv_locate(GET_EQUAL, FOLDER_BY_INDEX_AND_CASE,
+                                              folder_of(index, owner)) == BTRV_OK;
+        const record_position position = located ? file.btrv_get_position() : NO_POSITION;
+        return format("error getting folder %d direct - %d (%ld)", index, status,
+                      static_cast<long>(position));
+    };
+    for_each_folder(file, owner, report, unread, [&](int, const std::string&) {
+        if (file.btrv_delete() != BTRV_OK) {
+            report(format("error deleting folder - %d", file.status()));
+        }
+    });
 }
 
 }  // namespace qv::cases

@@ -64,15 +64,15 @@ void draw_stack(case_program& app) {
     const int first = stack.current - stack.visible_row;
     for (int row = 0; row < VISIBLE_TABS; ++row) {
         const int entry = first + row;
-        if (entry >= 0 && entry < std::ssize(app.folders)) {
-            draw_tab(app, app.folders[entry], FIRST_TAB_ROW + row, column_of(stack, row));
+        if (entry >= 0 && entry < std::ssize(app.folder_list)) {
+            draw_tab(app, app.folder_list[entry], FIRST_TAB_ROW + row, column_of(stack, row));
         }
     }
 }
 
 void highlight_current(case_program& app, bool on) {
     const folder_stack& stack = app.folder_tabs;
-    if (stack.current < std::ssize(app.folders)) {
+    if (stack.current < std::ssize(app.folder_list)) {
         app.highlight(FIRST_TAB_ROW + stack.visible_row, column_of(stack, stack.visible_row),
                       NAME_WIDTH, on);
     }
@@ -101,7 +101,7 @@ key_code folder_screen(case_program& app, std::string_view help_line) {
         highlight_current(app, true);
         app.park_cursor();
         const key_code key = app.get_key();
-        const int count = static_cast<int>(app.folders.size());
+        const int count = static_cast<int>(app.folder_list.size());
         switch (key) {
             case KEY_UP:
             case KEY_DOWN: {
@@ -123,7 +123,7 @@ key_code folder_screen(case_program& app, std::string_view help_line) {
             }
             case KEY_ENTER:
                 if (stack.current < count) {
-                    open_folder(app, app.folders[stack.current]);
+                    open_folder(app, app.folder_list[stack.current]);
                 }
                 break;
             case KEY_F1:
@@ -137,8 +137,9 @@ key_code folder_screen(case_program& app, std::string_view help_line) {
             case KEY_PGDN: highlight_current(app, false); return key;
             default:
                 if (const std::optional<int> index = folder_index_of(key)) {
-                    const auto found = std::ranges::find(app.folders, *index, &folder_entry::index);
-                    if (found == app.folders.end()) {
+                    const auto found =
+                        std::ranges::find(app.folder_list, *index, &folder_entry::index);
+                    if (found == app.folder_list.end()) {
                         app.show_message(
                             format("Folder %c does not exist", static_cast<char>(to_upper(key))));
                     } else {
@@ -153,7 +154,7 @@ key_code folder_screen(case_program& app, std::string_view help_line) {
 }  // namespace
 
 bool init_folders(case_program& app) {
-    app.folders.clear();
+    app.folder_list.clear();
     master_record master{};
     const std::string path = master_path(app.files.directories());
     if (const auto failure = read_settings_file(app.pc.files, path, writable_bytes_of(master))) {
@@ -164,7 +165,7 @@ bool init_folders(case_program& app) {
     }
     for (int index = 0; index < FOLDER_COUNT; ++index) {
         if (!is_blank(master.folder_names[index])) {
-            app.folders.push_back({index, text<14>(master.folder_names[index].view())});
+            app.folder_list.push_back({index, text<14>(master.folder_names[index].view())});
         }
     }
     return true;

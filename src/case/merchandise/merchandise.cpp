@@ -163,7 +163,7 @@ field_result reserve(case_program& app, const field_visit& visit, merchandise_li
 
 }  // namespace
 
-field_result edit_merchandise_line(case_program& app, const field_visit& visit) {
+field_result edit_merchandise_link(case_program& app, const field_visit& visit) {
     merchandise_line* const line = line_of(app, visit);
     if (line == nullptr) {
         return field_result::accept;

@@ -9,7 +9,7 @@ namespace qv::cases {
 
 // The procedure of a merchandise description: Enter opens the line's inline entry, F2 reserves
 // an item.
-reclib::field_result edit_merchandise_line(case_program& app, const reclib::field_visit& visit);
+reclib::field_result edit_merchandise_link(case_program& app, const reclib::field_visit& visit);
 
 // The procedure of a cash advance's description: Enter asks for the vendor paid.
 reclib::field_result edit_cash_advance_vendor(case_program& app, const reclib::field_visit& visit);

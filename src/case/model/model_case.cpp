@@ -46,7 +46,7 @@ bool is_zero(const_byte_span bytes) {
 }
 
 // Blank, or nothing but the separators of an empty date, time or number.
-bool looks_empty(const_byte_span bytes) {
+bool far_is_blank(const_byte_span bytes) {
     return std::ranges::all_of(bytes, [](std::byte b) {
         const char c = static_cast<char>(b);
         return c == '\0' || c == ' ' || c == '/' || c == '-' || c == ':';
@@ -57,7 +57,7 @@ void fill_field(const field_def& field, const_byte_span source, byte_span target
     const format_letter letter = parse_mask(field.mask, field.data.width()).format;
     switch (letter) {
         case FORMAT_TEXT:
-            if (looks_empty(target)) {
+            if (far_is_blank(target)) {
                 std::ranges::copy(source, target.begin());
             }
             break;
@@ -78,7 +78,7 @@ void fill_field(const field_def& field, const_byte_span source, byte_span target
 }
 
 // In the model's buffers the case program's pages show the model; each field goes across.
-void fill_fields(case_program& app, const case_buffers& filled, bool replaces) {
+void model_fill_fields(case_program& app, const case_buffers& filled, bool replaces) {
     for (int page = replaces ? SCREEN_PAGE_3 : SCREEN_PAGE_1; page <= SCREEN_PAGE_4; ++page) {
         const auto screen = static_cast<screen_id>(page);
         const field_table fields = app.screens.load_screen(screen, page_fields(app, screen));
@@ -131,7 +131,11 @@ void take_notecard_ids(case_detail_record& detail, const case_detail_record& mod
 void copy_model_survivors(case_program& app, const case_key& model) {
     app.with_file<survivor_record>([&](survivor_file& file) {
         std::vector<positioned<survivor_record>> own;
-        static_cast<void>(list_survivors(file, app.dependents_key(), own));
+        if (list_survivors(file, app.dependents_key(), own) != BTRV_OK) {
+            // Survivors that could not be listed may be there: copying could double them.
+            app.show_message(format("Error finding records - %d", file.status()));
+            return;
+        }
         if (!own.empty()) {
             app.print_at(PROMPT_ROW, 27, "...found existing survivors", ATTR_BRIGHT);
             app.wait_seconds(0.5);
@@ -139,14 +143,17 @@ void copy_model_survivors(case_program& app, const case_key& model) {
         }
         app.print_at(PROMPT_ROW, 27, "...added survivor: ", ATTR_BRIGHT);
         std::vector<positioned<survivor_record>> theirs;
-        static_cast<void>(list_survivors(file, model, theirs));
+        if (list_survivors(file, model, theirs) != BTRV_OK) {
+            app.show_message(format("Can't get survivor record - %d", file.status()));
+            return;
+        }
         app.file_dependents_under_current_key();
         int count = 0;
         for (positioned<survivor_record>& survivor : theirs) {
             survivor.record.owner = app.dependents_key();
             survivor.record.death_date = app.current_case.death_date;
             survivor.record.id = 0;
-            if (insert_survivor(file, survivor.record) != BTRV_OK) {
+            if (insert_survivor(file, survivor.record, app.reporter()) != BTRV_OK) {
                 app.show_message(format("Error writing survivor record - %d", file.status()));
                 break;
             }
@@ -162,11 +169,9 @@ void copy_model_folders(case_program& app, const case_key& model) {
         app.show_file_error("error opening", folders);
         return;
     }
-    if (!find_folders(folders, model).empty()) {
+    if (!find_folders(folders, model, app.reporter()).empty()) {
         app.file_dependents_under_current_key();
-        if (copy_folders(folders, model, app.dependents_key()) != BTRV_OK) {
-            app.show_message(format("error updating folder - %d", folders.status()));
-        }
+        copy_folders(folders, model, app.dependents_key(), app.reporter());
         app.print_at(LAST_ROW, 1, "Added folders...", ATTR_BRIGHT);
     }
     app.close_side_file(folders);
@@ -235,7 +240,7 @@ void apply_model(case_program& app, const case_record& model,
     // While the fields go across, the pages' buffers show the model.
     app.current_case = model;
     app.case_detail = model_detail;
-    fill_fields(app, {filled, filled_detail}, replaces);
+    model_fill_fields(app, {filled, filled_detail}, replaces);
     app.current_case = filled;
     app.case_detail = filled_detail;
     fill_merchandise(filled_detail, model_detail, replaces);

@@ -157,7 +157,9 @@ bool notecard_editor(case_program& app, btrv_file& file, byte_span record, card_
     bool stored = false;
     {
         const covered_screen covered(app, card.window);
-        app.draw_frame_caption(card.window.top, card.window.left, card.caption);
+        if (!card.caption.empty()) {
+            app.draw_frame_caption(card.window.top, card.window.left, card.caption);
+        }
         if (card.draw_texts) {
             card.draw_texts(app);
         }

@@ -15,7 +15,7 @@ namespace qv::cases {
 struct card_screen {
     reclib::screen_id screen;
     reclib::box window;
-    std::string_view caption;
+    std::string_view caption;  // in the window's top line, unless empty
     reclib::field_table fields;
     std::function<void(reclib::display&)> draw_texts;  // the headings inside the window
 };

@@ -105,23 +105,25 @@ void check_card(case_program& app, const checked_card& checked, int id_key,
     if (checked.ref.id == 0 || is_blank(checked.ref.name)) {
         return;
     }
-    app.with_file<Card>([&](record_file<Card>& file) {
-        Card card{};
-        const btrv_status status = file.btrv_get(GET_EQUAL, id_key, checked.ref.id, card);
-        if (status != BTRV_OK && status != BTRV_KEY_NOT_FOUND) {
-            app.show_message(format("Can't locate record %d in %s - %d", int{checked.ref.id},
-                                    file.path().c_str(), status));
-            return;
-        }
-        if (status == BTRV_OK && card.name == checked.ref.name) {
-            app.show_briefly(PROMPT_ROW,
-                             format("Checked %s - OK!", std::string(checked.label).c_str()), 0.1);
-            return;
-        }
+    record_file<Card> file = app.files.file<Card>();
+    if (file.btrv_open() != BTRV_OK) {
+        app.show_file_error("Can't open", file);
+        return;
+    }
+    Card card{};
+    const btrv_status status = file.btrv_get(GET_EQUAL, id_key, checked.ref.id, card);
+    if (status != BTRV_OK && status != BTRV_KEY_NOT_FOUND) {
+        app.show_message(format("Can't locate record %d in %s - %d", int{checked.ref.id},
+                                file.path().c_str(), status));
+    } else if (status == BTRV_OK && card.name == checked.ref.name) {
+        app.show_briefly(PROMPT_ROW, format("Checked %s - OK!", std::string(checked.label).c_str()),
+                         0.1);
+    } else {
         settle_mismatch(app, file, checked,
                         status == BTRV_OK ? std::optional<Card>(card) : std::nullopt, id_key,
                         screen_of);
-    });
+    }
+    app.close_side_file(file);
 }
 
 }  // namespace

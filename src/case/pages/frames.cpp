@@ -162,13 +162,16 @@ double share(double part, double whole) {
 
 }  // namespace
 
-bool has_transactions(case_program& app) {
-    bool found = true;  // a file that will not open counts as having them
+std::optional<bool> has_ar_transactions(case_program& app, const case_key& owner) {
+    std::optional<bool> found;
     app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
-        found =
-            file.btrv_locate(GET_FIRST + WITHIN_RUN, AR_BY_CASE, app.current_case.key) == BTRV_OK;
+        found = file.btrv_locate(GET_FIRST + WITHIN_RUN, AR_BY_CASE, owner) == BTRV_OK;
     });
     return found;
+}
+
+bool has_transactions(case_program& app) {
+    return has_ar_transactions(app, app.current_case.key).value_or(true);
 }
 
 void draw_page_frame(case_program& app, screen_id page) {

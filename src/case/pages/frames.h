@@ -1,6 +1,8 @@
 // The background of each page of a case, and the totals under page 4.
 #pragma once
 
+#include <optional>
+
 #include "case/case_program.h"
 
 namespace qv::cases {
@@ -12,6 +14,9 @@ void draw_page_frame(case_program& app, reclib::screen_id page);
 // the owner's level, the margin on merchandise. The caller waits for the key.
 void show_case_totals(case_program& app);
 
+// Whether a transaction is filed under the key; nothing when the file will not open, which the
+// user has been told.
+std::optional<bool> has_ar_transactions(case_program& app, const office::case_key& owner);
 // Whether the case has transactions on its account; a file that will not open counts as yes.
 bool has_transactions(case_program& app);
 

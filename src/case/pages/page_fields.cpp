@@ -221,7 +221,7 @@ field_table page4_fields(case_program& app) {
     add_lines(app, fields, std::span(app.case_detail.cash_advances), 5,
               with(app, edit_cash_advance_vendor));
     add_lines(app, fields, std::span(app.case_detail.merchandise), 12,
-              with(app, edit_merchandise_line));
+              with(app, edit_merchandise_link));
     return fields;
 }
 

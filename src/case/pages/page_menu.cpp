@@ -62,9 +62,9 @@ void run_page_menu(case_program& app) {
     } else if (*item == PAGE_ITEMS) {
         run_nosology_window(app);
     } else if (*item == PAGE_ITEMS + 1) {
-        run_veteran_windows(app);
+        run_veteran_screens(app);
     } else {
-        run_disposition_windows(app);
+        run_disposition_screens(app);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "case/notecards/notecard_lookups.h"
 #include "case/pages/frames.h"
 #include "case/preneed/contract_ledger.h"
+#include "case/preneed/finance_codes.h"
+#include "case/preneed/funding.h"
 #include "office/accounting/memorandum.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
@@ -194,6 +196,7 @@ bool choose_contract(case_program& app, contract_file& contracts, contract_ledge
     }
     visit.position = entry.position;
     visit.kept_number = visit.contract.contract_number;
+    visit.kept_finance_code = visit.contract.finance_code;
     double total = 0;
     visit.transactions = pn_load_transactions(app, ledger, visit.kept_number, total);
     return true;
@@ -227,7 +230,13 @@ void run_preneed_page(case_program& app, contract_file& contracts, contract_ledg
                                    return list.pn_screen(help);
                                }));
     const screen_options options{
-        .on_start = [&list](field_slots&) { list.open(); },
+        .on_start =
+            [&](field_slots&) {
+                list.open();
+                if (!is_blank(visit.contract.finance_code)) {
+                    show_funding_box(app, visit.contract);
+                }
+            },
     };
     for (;;) {
         const key_code key = screen.run(options);
@@ -302,8 +311,8 @@ field_table preneed_page_fields(case_program& app, contract_visit& visit, sub_sc
     preneed_contract& contract = visit.contract;
     // clang-format off
     return {
-        {1, 1, deceased.key.name, no_check, TOPIC_TEXT},
-        {2, 1, deceased.key.funeral_number, no_check, TOPIC_TEXT},
+        {1, 1, deceased.key.name, no_check, TOPIC_FROM_CASE},
+        {2, 1, deceased.key.funeral_number, no_check, TOPIC_FROM_CASE},
         {2, 23, {contract.age, 3}, no_check, TOPIC_NUMBER},
         {3, 1, contract.contract_number,
          [&app, &visit](const field_visit& field) {
@@ -311,16 +320,20 @@ field_table preneed_page_fields(case_program& app, contract_visit& visit, sub_sc
          },
          TOPIC_TEXT},
         {3, 23, contract.date, check_contract_date, TOPIC_DATE},
-        {4, 1, contract.arranger.name, with(contract.arranger, ask_arranger_address), TOPIC_TEXT},
+        {4, 1, contract.arranger.name, with(contract.arranger, ask_arranger_address), TOPIC_PERSON},
         {5, 1, {contract.interest_tax}, no_check, TOPIC_TEXT},
         {5, 8, contract.taxpayer_number, no_check, TOPIC_NUMBER},
-        {5, 21, contract.finance_code, no_check, TOPIC_TEXT},
+        {5, 21, contract.finance_code,
+         [&app, &visit](const field_visit& field) {
+             return check_finance_code(app, visit.contract, visit.kept_finance_code, field);
+         },
+         TOPIC_FROM_LIST},
         {6, 1, contract.lead_source, no_check, TOPIC_TEXT},
         {6, 12, {contract.irrevocable}, no_check, TOPIC_TEXT},
-        {6, 20, contract.director_code, with(app, lookup_director), TOPIC_TEXT},
+        {6, 20, contract.director_code, with(app, lookup_director), TOPIC_FROM_LIST},
         {7, 1, {contract.value, 8}, no_check, TOPIC_NUMBER},
-        {7, 18, {contract.guaranteed_amount, 8}, no_check, TOPIC_NUMBER},
-        {11, 1, std::move(ledger), no_check, NO_TOPIC},
+        {7, 18, {contract.guaranteed_amount, 8}, no_check, TOPIC_GUARANTEED},
+        {11, 1, std::move(ledger), no_check, TOPIC_TEXT},
     };
     // clang-format on
 }

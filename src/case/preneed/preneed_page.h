@@ -15,6 +15,7 @@ struct contract_visit {
     office::preneed_contract contract{};
     record_position position = NO_POSITION;  // none for a contract that was never stored
     text<9> kept_number{};                   // blank for a new one
+    text<4> kept_finance_code{};             // a change of financing type is asked against it
     std::vector<office::positioned<office::preneed_transaction>> transactions;
 };
 

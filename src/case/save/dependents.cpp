@@ -5,10 +5,12 @@
 #include "case/folders/folder_records.h"
 #include "case/preneed/contract_list.h"
 #include "case/survivors/survivor_file.h"
+#include "case/todo/todo_list.h"
 #include "office/files/catalogue.h"
 #include "office/records/ar_transaction.h"
 #include "office/records/todo_record.h"
 #include "office/texts.h"
+#include "platform/programs/host_process.h"
 
 namespace qv::cases {
 
@@ -20,6 +22,13 @@ namespace {
 void announce(case_program& app, int row, std::string_view step) {
     app.print_row(row, step);
     app.pc.refresh();
+}
+
+// Whether the walk over the survivors filed under the key has anything to do. A list that cannot
+// be read counts as yes: the walk then tells of the failure.
+bool has_survivors(survivor_file& file, const case_key& owner) {
+    std::vector<positioned<survivor_record>> listed;
+    return list_survivors(file, owner, listed) != BTRV_OK || !listed.empty();
 }
 
 // What failed, in words that go before the status.
@@ -61,14 +70,12 @@ void rekey_folder_records(case_program& app, const case_key& from, const case_ke
         app.show_file_error("error opening", file);
         return;
     }
-    if (!find_folders(file, from).empty()) {
+    if (!find_folders(file, from, app.reporter()).empty()) {
         announce(app, LAST_ROW, "Updating FOLDERS...");
-        report(app, rekey_folders(file, from, to), "error updating folder");
+        rekey_folders(file, from, to, app.reporter());
     }
     app.close_side_file(file);
 }
-
-}  // namespace
 
 std::string inventory_word(std::string_view characters) {
     std::string word(characters);
@@ -82,13 +89,18 @@ void tell_inventory(case_program& app, platform::arguments words, std::string_vi
     }
 }
 
+}  // namespace
+
 void rekey_dependents(case_program& app, const case_key& from, const key_change& change) {
     const case_record& to = app.current_case;
     if (change.key || change.death_date) {
         announce(app, PROMPT_ROW, "Finding Survivor records...");
         app.with_file<survivor_record>([&](survivor_file& file) {
+            if (!has_survivors(file, from)) {
+                return;
+            }
             announce(app, LAST_ROW, "Updating Survivor records...");
-            report(app, rekey_survivors(file, from, to), "Error writing survivor record");
+            rekey_survivors(file, from, to, app.reporter());
         });
     }
     if (change.key) {
@@ -102,18 +114,32 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
     app.clear_row(PROMPT_ROW);
     app.clear_row(LAST_ROW);
     if (change.key || change.death_date) {
-        tell_inventory(
-            app,
-            {"MOD", inventory_word(from.name.raw()), inventory_word(from.funeral_number.raw()),
-             inventory_word(to.key.name.raw()), inventory_word(to.key.funeral_number.raw())},
-            "Can't execute INVEMP for name change.");
+        inventory_rename(app, from, to.key);
     }
+}
+
+void inventory_rename(case_program& app, const case_key& from, const case_key& to) {
+    tell_inventory(
+        app,
+        {"MOD", inventory_word(from.name.raw()), inventory_word(from.funeral_number.raw()),
+         inventory_word(to.name.raw()), inventory_word(to.funeral_number.raw())},
+        "Can't execute INVEMP for name change.");
+}
+
+void inventory_sell(case_program& app, const case_key& sold) {
+    tell_inventory(
+        app,
+        {"SELL", inventory_word(sold.name.raw()), inventory_word(sold.funeral_number.raw()), "A"},
+        "Can't execute INVEMP to change merchandise status.");
 }
 
 void delete_dependents(case_program& app, const case_key& owner) {
     app.with_file<survivor_record>([&](survivor_file& file) {
+        if (!has_survivors(file, owner)) {
+            return;
+        }
         announce(app, LAST_ROW, "Deleting survivors...");
-        report(app, delete_all_survivors(file, owner), "Can't delete survivor record");
+        delete_all_survivors(file, owner, app.reporter());
     });
     app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
         std::vector<record_position> transactions;
@@ -128,15 +154,12 @@ void delete_dependents(case_program& app, const case_key& owner) {
             {"DELAR", inventory_word(owner.name.raw()), inventory_word(owner.funeral_number.raw())},
             "Can't execute INVEMP for Stock Adjustment.");
     });
-    app.with_file<todo_record>([&](record_file<todo_record>& file) {
-        announce(app, LAST_ROW, "Deleting To Do record...");
-        const btrv_status status = file.delete_run(TODO_BY_CASE, owner);
-        report(app, status, "error deleting TODO record");
-    });
+    announce(app, LAST_ROW, "Deleting To Do record...");
+    delete_todo(app, owner);
     announce(app, LAST_ROW, "Deleting FOLDERS...");
     folder_file folders = app.files.open_folders();
     if (folders.is_open()) {
-        report(app, delete_all_folders(folders, owner), "error deleting folder");
+        delete_all_folders(folders, owner, app.reporter());
         app.close_side_file(folders);
     } else {
         app.show_file_error("error opening", folders);

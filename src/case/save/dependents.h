@@ -3,10 +3,7 @@
 // go with it when it is deleted.
 #pragma once
 
-#include <string_view>
-
 #include "case/case_program.h"
-#include "platform/programs/host_process.h"
 
 namespace qv::cases {
 
@@ -22,9 +19,9 @@ void rekey_dependents(case_program& app, const office::case_key& from, const key
 // Deletes all of them, each step announced.
 void delete_dependents(case_program& app, const office::case_key& owner);
 
-// Runs the inventory's program with these words; texts have '=' for their blanks.
-void tell_inventory(case_program& app, platform::arguments words, std::string_view failure);
-// A name or a funeral number as the inventory's program takes it.
-std::string inventory_word(std::string_view characters);
+// Tell the inventory that the reservations of a case are now filed under another key, and that
+// those of a preneed case that became an at-need one are sold.
+void inventory_rename(case_program& app, const office::case_key& from, const office::case_key& to);
+void inventory_sell(case_program& app, const office::case_key& sold);
 
 }  // namespace qv::cases

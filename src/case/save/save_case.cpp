@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "case/pages/frames.h"
 #include "case/preneed/contract_list.h"
 #include "case/save/dependents.h"
 #include "case/survivors/survivor_check.h"
 #include "office/files/catalogue.h"
 #include "office/passwords.h"
-#include "office/records/ar_transaction.h"
 #include "office/texts.h"
 #include "platform/program.h"
 #include "reclib/status_file.h"
@@ -133,8 +133,9 @@ key_change change_since_filed(const case_program& app) {
 }
 
 void offer_survivor_check(case_program& app) {
-    app.print_row(PROMPT_ROW, "Check SURVIVORS for this deceased? (Y/N) N");
-    app.goto_rc(PROMPT_ROW, 41);
+    constexpr std::string_view QUESTION = "Check SURVIVORS for this deceased? (Y/N) ";
+    app.print_row(PROMPT_ROW, std::string(QUESTION) + "N");
+    app.goto_rc(PROMPT_ROW, 1 + static_cast<int>(QUESTION.size()));  // on the N
     if (app.ask_yes_no(asking::default_no) == answer::yes) {
         app.tty_putc('Y');
         check_survivors(app);
@@ -177,14 +178,6 @@ bool save_new_case(case_program& app) {
         offer_survivor_check(app);
     }
     return true;
-}
-
-bool has_transactions(case_program& app) {
-    bool found = false;
-    app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
-        found = file.btrv_locate(GET_FIRST + WITHIN_RUN, AR_BY_CASE, app.filed_key) == BTRV_OK;
-    });
-    return found;
 }
 
 // Writes one record of the case back where it is filed. Another workstation's change since it
@@ -231,7 +224,8 @@ bool follow_ssn_change(case_program& app) {
 
 bool save_existing_case(case_program& app, key_code key) {
     case_record& current = app.current_case;
-    if (current.status == STATUS_AT_NEED && has_transactions(app)) {
+    if (current.status == STATUS_AT_NEED &&
+        has_ar_transactions(app, app.filed_key).value_or(false)) {
         app.clear_status_rows();
         app.print_row(MESSAGE_ROW,
                       "There is at least one A/R transaction for this case but the status is 'A'.");
@@ -263,10 +257,7 @@ bool save_existing_case(case_program& app, key_code key) {
         offer_survivor_check(app);
     }
     if (current.status == STATUS_AT_NEED && current.preneed_flag != 0) {
-        tell_inventory(app,
-                       {"SELL", inventory_word(current.key.name.raw()),
-                        inventory_word(current.key.funeral_number.raw()), "A"},
-                       "Can't execute INVEMP to change merchandise status.");
+        inventory_sell(app, current.key);
     }
     return true;
 }

@@ -57,6 +57,14 @@ void show_vet_code(case_program& app, int row, char code) {
     }
 }
 
+// The texts beside the seven codes, when the veteran's window opens.
+void show_vet_codes(case_program& app) {
+    const text<7>& codes = app.case_detail.veteran.information_codes;
+    for (int code = 0; code < 7; ++code) {
+        show_vet_code(app, 5 + code, codes[code]);
+    }
+}
+
 field_result check_vet_code(case_program& app, const field_visit& visit) {
     const char code = visit.field.is_blank() ? '\0' : visit.field.text().front();
     if (code != '\0' && !is_vet_code(code)) {
@@ -247,18 +255,14 @@ field_table veteran_table(case_program& app) {
     return veteran_fields(app);
 }
 
-void run_veteran_windows(case_program& app) {
+void run_veteran_screens(case_program& app) {
     veteran_block& veteran = app.case_detail.veteran;
     if (veteran.information_codes[0] == '\0') {
         veteran.information_codes = text<7>(app.info.location.veteran_codes.view());
     }
     const covered_screen covered(app);
     draw_stacked_window(app, VETERAN_WINDOW, "Veteran's Information", false);
-    const screen_options main_options{.on_start = [&app, &veteran](field_slots&) {
-        for (int code = 0; code < 7; ++code) {
-            show_vet_code(app, 5 + code, veteran.information_codes[code]);
-        }
-    }};
+    const screen_options main_options{.on_start = [&app](field_slots&) { show_vet_codes(app); }};
     int index = 0;
     std::vector<std::unique_ptr<covered_screen>> windows;
     for (;;) {
@@ -291,7 +295,7 @@ void run_nosology_window(case_program& app) {
     run_nosology(app);
 }
 
-void run_disposition_windows(case_program& app) {
+void run_disposition_screens(case_program& app) {
     const covered_screen covered(app);
     int index = 0;
     std::vector<std::unique_ptr<covered_screen>> windows;
@@ -326,7 +330,7 @@ field_result open_veteran_windows(case_program& app, const field_visit& visit) {
                                        served != VETERAN_DECEASED && served != VETERAN_SPOUSE)) {
         return field_result::accept;
     }
-    run_veteran_windows(app);
+    run_veteran_screens(app);
     const bool has_data =
         !is_blank(std::string_view(&app.case_detail.veteran.enlistments[0].branch, 1));
     if (has_data) {
@@ -369,7 +373,7 @@ field_result offer_dispositions(case_program& app, const field_visit& visit) {
     if (given != answer::yes) {
         return field_result::accept;
     }
-    run_disposition_windows(app);
+    run_disposition_screens(app);
     const auto& more = app.case_detail.additional_dispositions;
     app.print_at(16, 28, "[ ]", ATTR_FRAME);
     if (!more[0].disposition_date.is_zero() || !more[1].disposition_date.is_zero()) {

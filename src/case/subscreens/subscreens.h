@@ -9,9 +9,9 @@
 namespace qv::cases {
 
 // From the page menu.
-void run_veteran_windows(case_program& app);
+void run_veteran_screens(case_program& app);
 void run_nosology_window(case_program& app);
-void run_disposition_windows(case_program& app);
+void run_disposition_screens(case_program& app);
 
 // From the fields of pages 1 and 2 that lead to them.
 reclib::field_result open_veteran_windows(case_program& app, const reclib::field_visit& visit);

@@ -46,7 +46,7 @@ void check_survivors(case_program& app) {
         list_window list(app, file, writable_bytes_of(survivor),
                          {CHECK_WINDOW,
                           "Check Survivor",
-                          {survivor.name,
+                          {{survivor.name, 30},
                            survivor.relationship,
                            {survivor.owner.name, 25},
                            survivor.death_date}});

@@ -57,46 +57,92 @@ btrv_status list_survivors(survivor_file& file, const case_key& owner,
     return status;
 }
 
-btrv_status insert_survivor(survivor_file& file, survivor_record& survivor) {
+btrv_status insert_survivor(survivor_file& file, survivor_record& survivor,
+                            const failure_report& report) {
     const btrv_status status = file.btrv_insert(survivor, SURVIVOR_BY_ID);
     if (status == BTRV_OK && has_maiden_name(survivor)) {
-        return insert_maiden_companion(file, survivor);
+        insert_maiden_companion(file, survivor, report);
     }
     return status;
 }
 
-btrv_status insert_maiden_companion(survivor_file& file, const survivor_record& survivor) {
+void insert_maiden_companion(survivor_file& file, const survivor_record& survivor,
+                             const failure_report& report) {
     if (office::is_blank(survivor.relationship)) {
-        return BTRV_OK;
+        return;
     }
     survivor_record companion = survivor;
     companion.name = maiden_key_name(survivor.name.raw());
     companion.sequence = MAIDEN_COMPANION_SEQUENCE;
     companion.id = 0;
-    return file.btrv_insert(companion, SURVIVOR_BY_CASE);
+    if (file.btrv_insert(companion, SURVIVOR_BY_CASE) != BTRV_OK) {
+        report(format("Can't insert survivor maiden record - %d", file.status()));
+    }
 }
 
-btrv_status delete_maiden_companions(survivor_file& file, const survivor_record& survivor) {
+void delete_maiden_companions(survivor_file& file, const survivor_record& survivor,
+                              const failure_report& report) {
     const text<35> companion_name = maiden_key_name(survivor.name.raw());
-    return file.for_each_in_run(SURVIVOR_BY_NAME, make_key(companion_name, survivor.relationship),
-                                [&](const survivor_record& companion) {
-                                    const bool is_hers =
-                                        companion.sequence == MAIDEN_COMPANION_SEQUENCE &&
-                                        companion.owner == survivor.owner;
-                                    return is_hers ? file.btrv_delete() : BTRV_OK;
-                                });
+    const btrv_status status = file.for_each_in_run(
+        SURVIVOR_BY_NAME, make_key(companion_name, survivor.relationship),
+        [&](const survivor_record& companion) {
+            const bool is_hers = companion.sequence == MAIDEN_COMPANION_SEQUENCE &&
+                                 companion.owner == survivor.owner;
+            if (is_hers && file.btrv_delete() != BTRV_OK) {
+                report(format("Can't delete survivor maiden record - %d", file.status()));
+            }
+            return BTRV_OK;
+        });
+    if (status != BTRV_OK) {
+        report(format("Error finding records - %d", status));
+    }
 }
 
-btrv_status rekey_survivors(survivor_file& file, const case_key& from, const case_record& to) {
-    return file.for_each_in_run(SURVIVOR_BY_CASE, from, [&](survivor_record& survivor) {
+void rekey_survivors(survivor_file& file, const case_key& from, const case_record& to,
+                     const failure_report& report) {
+    std::vector<record_position> positions;
+    if (file.run_positions(SURVIVOR_BY_CASE, from, positions) != BTRV_OK) {
+        report(format("Error finding records - %d", file.status()));
+        return;
+    }
+    survivor_record survivor{};
+    for (const record_position position : positions) {
+        const btrv_status status = file.btrv_get_direct(position, survivor);
+        if (status == BTRV_POSITION_LOST) {  // deleted meanwhile
+            continue;
+        }
+        if (status != BTRV_OK) {
+            report(format("Can't get survivor record - %d", status));
+            return;
+        }
         survivor.owner = to.key;
         survivor.death_date = to.death_date;
-        return file.btrv_update(survivor);
-    });
+        if (file.btrv_update(survivor) != BTRV_OK) {
+            report(format("Error writing survivor record - %d", file.status()));
+        }
+    }
 }
 
-btrv_status delete_all_survivors(survivor_file& file, const case_key& owner) {
-    return file.delete_run(SURVIVOR_BY_CASE, owner);
+void delete_all_survivors(survivor_file& file, const case_key& owner,
+                          const failure_report& report) {
+    std::vector<record_position> positions;
+    if (file.run_positions(SURVIVOR_BY_CASE, owner, positions) != BTRV_OK) {
+        report(format("Error finding records - %d", file.status()));
+        return;
+    }
+    survivor_record survivor{};
+    for (std::size_t index = 0; index < positions.size(); ++index) {
+        const btrv_status status = file.btrv_get_direct(positions[index], survivor);
+        if (status == BTRV_POSITION_LOST) {
+            continue;
+        }
+        if (status != BTRV_OK) {
+            report(
+                format("Can't find survivor record 'C' - %d, %d", static_cast<int>(index), status));
+        } else if (file.btrv_delete() != BTRV_OK) {
+            report(format("Can't delete survivor record - %d", file.status()));
+        }
+    }
 }
 
 }  // namespace qv::cases

@@ -77,8 +77,9 @@ private:
     bool modify();
     bool remove();
     bool move(int step);
-    // Renumbers the case's survivors in the order of the list. False after a message.
-    bool store_order();
+    // Renumbers the case's survivors in the order of the list, after the current one has moved by
+    // `step`. False after a message.
+    bool store_order(int step);
     bool edit(survivor_record& survivor, std::string_view caption);
     int repeat_previous(const field_visit& visit, const survivor_record& survivor);
 
@@ -200,7 +201,7 @@ bool survivor_page::insert() {
         saved = edit(survivor, "Insert a Survivor Record");
         if (saved) {
             app_.unsaved_dependents = !app_.case_loaded;
-            if (insert_survivor(file_, survivor) != BTRV_OK) {
+            if (insert_survivor(file_, survivor, app_.reporter()) != BTRV_OK) {
                 app_.show_message(format("Error retrieving SURVIVOR record %d - %d", count() + 1,
                                          file_.status()));
                 reload();
@@ -244,10 +245,10 @@ bool survivor_page::modify() {
     }
     if (survivor.name != before.name) {
         if (has_maiden_name(before)) {
-            static_cast<void>(delete_maiden_companions(file_, before));
+            delete_maiden_companions(file_, before, app_.reporter());
         }
         if (has_maiden_name(survivor)) {
-            static_cast<void>(insert_maiden_companion(file_, survivor));
+            insert_maiden_companion(file_, survivor, app_.reporter());
         }
     }
     listed_[current()].record = survivor;
@@ -272,7 +273,7 @@ bool survivor_page::remove() {
             return false;
         }
         if (has_maiden_name(survivor)) {
-            static_cast<void>(delete_maiden_companions(file_, survivor));
+            delete_maiden_companions(file_, survivor, app_.reporter());
         }
         highlight(false);
         reload();
@@ -291,7 +292,7 @@ bool survivor_page::move(int step) {
         return true;
     }
     std::swap(listed_[current()], listed_[other]);
-    if (!store_order()) {
+    if (!store_order(step)) {
         return false;
     }
     draw_lines();
@@ -299,7 +300,20 @@ bool survivor_page::move(int step) {
     return true;
 }
 
-bool survivor_page::store_order() {
+bool survivor_page::store_order(int step) {
+    // Moving up, the survivor that gives way goes one place down and the moved one up.
+    const auto read_failure = [&](int index) {
+        const int number = index + 1;
+        if (step < 0 && index == current()) {
+            return format("Error retrieving incrementing SURVIVOR record %d - %d", number,
+                          file_.status());
+        }
+        if (step < 0 && index == current() + step) {
+            return format("Error retrieving decrementing SURVIVOR record %d - %d", number,
+                          file_.status());
+        }
+        return format("Error retrieving SURVIVOR record %d - %d", number, file_.status());
+    };
     for (int index = 0; index < count(); ++index) {
         positioned<survivor_record>& survivor = listed_[index];
         const auto sequence = static_cast<std::uint8_t>(index + 1);
@@ -308,8 +322,7 @@ bool survivor_page::store_order() {
         }
         survivor_record stored;
         if (file_.btrv_get_direct(survivor.position, stored) != BTRV_OK) {
-            app_.show_message(
-                format("Error retrieving SURVIVOR record %d - %d", index + 1, file_.status()));
+            app_.show_message(read_failure(index));
             return false;
         }
         stored.sequence = sequence;

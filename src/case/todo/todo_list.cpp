@@ -14,7 +14,7 @@ using namespace reclib;
 
 namespace {
 
-constexpr std::array<std::string_view, TODO_TASKS> TASKS = {
+constexpr std::array<std::string_view, TODO_TASKS> todo_items = {
     "Death Certificates",
     "Provisional certificate",
     "Burial Permit",
@@ -52,7 +52,7 @@ void draw_tasks(case_program& app, const todo_record& list, int mark_column) {
     for (int task = 0; task < TODO_TASKS; ++task) {
         const int row = FIRST_TASK_ROW + task;
         app.put_chars_attr(row, mark_column, list.needed[task] != 0 ? CHECK_MARK : ' ', ATTR_TEXT);
-        app.print_at(row, mark_column + 1, TASKS[task], ATTR_TEXT);
+        app.print_at(row, mark_column + 1, todo_items[task], ATTR_TEXT);
     }
 }
 
@@ -121,7 +121,7 @@ field_table todo_done_fields(todo_record& list) {
         const int row = FIRST_TASK_ROW + task;
         if (task >= FIRST_EXTRA_TASK) {
             fields.push_back({row, 15, list.extra_tasks[task - FIRST_EXTRA_TASK], no_check,
-                              NO_TOPIC, std::string("%s<^|·[&X"_cp), std::string(TASKS[task]),
+                              NO_TOPIC, std::string("%s<^|·[&X"_cp), std::string(todo_items[task]),
                               "Enter additional item"});
         }
         fields.push_back({row, 51, list.done_dates[task], no_check, NO_TOPIC,
@@ -179,6 +179,20 @@ bool todo_screen(case_program& app) {
         app.clear_status_rows();
     });
     return saved || !opened;
+}
+
+void delete_todo(case_program& app, const case_key& owner) {
+    app.with_file<todo_record>([&](record_file<todo_record>& file) {
+        todo_record list{};
+        const btrv_status status = file.btrv_get(GET_EQUAL, TODO_BY_CASE, owner, list);
+        if (status == BTRV_OK) {
+            if (file.btrv_delete() != BTRV_OK) {
+                app.show_message(format("error deleting TODO record - %d", file.status()));
+            }
+        } else if (status != BTRV_KEY_NOT_FOUND) {
+            app.show_message(format("error finding TODO record - %d", status));
+        }
+    });
 }
 
 }  // namespace qv::cases

@@ -10,6 +10,9 @@ namespace qv::cases {
 // True once the list was saved, or when it could not be opened.
 bool todo_screen(case_program& app);
 
+// Deletes the case's list, if it has one.
+void delete_todo(case_program& app, const office::case_key& owner);
+
 // The fields of the "has been done" half, with texts of their own.
 reclib::field_table todo_done_fields(office::todo_record& list);
 

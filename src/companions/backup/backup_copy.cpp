@@ -14,6 +14,7 @@ using platform::DOS_OK;
 
 constexpr int EXIT_INCOMPLETE = 1;
 constexpr std::size_t COPY_CHUNK_BYTES = 1 << 20;
+constexpr char INCOMPLETE[] = "-incomplete";
 
 // What became of one file.
 enum class arrival { arrived, missing, stop };
@@ -60,9 +61,14 @@ bool set_copy::make_folder() {
                                      now.hour, now.minute);
     for (int number = 1;; ++number) {
         folder_name_ = root + dated + (number == 1 ? "" : format("-%d", number));
-        const dos_error error = pc_.files.make_directory(folder_name_);
+        if (pc_.files.is_directory(folder_name_)) {
+            continue;
+        }
+        // The folder takes its own name only once every file has arrived, so that a copy cut
+        // short, by a failure or by a killed program, says so.
+        const dos_error error = pc_.files.make_directory(folder_name_ + INCOMPLETE);
         if (error == DOS_OK) {
-            folder_ = pc_.files.host_path(folder_name_);
+            folder_ = pc_.files.host_path(folder_name_ + INCOMPLETE);
             const dos_error synced = platform::sync_directory(destination_root_);
             return synced == DOS_OK || write_failure(folder_name_, synced) != arrival::stop;
         }
@@ -216,9 +222,16 @@ int set_copy::run() {
                folder_name_.c_str()));
     copy_directory(source, (folder_ / below).lexically_normal(), directory);
 
-    if (stopped_ || missing_ > 0) {
+    if (!stopped_ && missing_ == 0) {
         std::error_code error;
-        fs::rename(folder_, folder_.native() + "-incomplete", error);
+        fs::rename(folder_, pc_.files.host_path(folder_name_), error);
+        const dos_error renamed = error ? platform::dos_error_for(error.value())
+                                        : platform::sync_directory(destination_root_);
+        if (renamed != DOS_OK) {
+            static_cast<void>(write_failure(folder_name_, renamed));
+        }
+    }
+    if (stopped_ || missing_ > 0) {
         say(format("%d files copied; the backup of %s is NOT complete.\n", copied_,
                    directory.c_str()));
         return EXIT_INCOMPLETE;

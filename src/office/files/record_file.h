@@ -56,17 +56,18 @@ public:
     }
     // btrv_update of a record that another workstation may have changed since it was read
     // (status 80): the stored version is read again by `key`, the record's key as it stands now,
-    // and this one is written over it, once. `found_again` is false when that read failed, and
-    // the status is then the read's.
-    btrv_status btrv_update_over_change(const Record& record, key_value key, bool& found_again,
+    // and this one is written over it, once. `last_step` tells which call gave the status.
+    enum class update_step { update, find_again, update_again };
+    btrv_status btrv_update_over_change(const Record& record, key_value key, update_step& last_step,
                                         int key_number = 0) {
-        found_again = true;
+        last_step = update_step::update;
         btrv_status status = btrv_update(record, key_number);
         if (status == BTRV_CONFLICT) {
             Record stored{};
+            last_step = update_step::find_again;
             status = btrv_get(GET_EQUAL, key_number, key, stored);
-            found_again = status == BTRV_OK;
-            if (found_again) {
+            if (status == BTRV_OK) {
+                last_step = update_step::update_again;
                 status = btrv_update(record, key_number);
             }
         }

@@ -231,12 +231,16 @@ movement_result save_category(const file_table& files, category_record& category
     return status == BTRV_OK ? movement_result{} : failed(movement_step::write_category, status);
 }
 
-movement_result delete_category(const file_table& files, const category_record& category) {
+movement_result delete_category(const file_table& files, const category_record& category,
+                                const std::function<void(category_deletion)>& starting) {
+    starting(category_deletion::items);
     btrv_status status = files.open<stock_record>().delete_run(STOCK_BY_CATEGORY, category.id);
     if (status == BTRV_OK) {
+        starting(category_deletion::sales);
         status = files.open<sale_record>().delete_run(SALE_BY_CATEGORY, category.id);
     }
     if (status == BTRV_OK) {
+        starting(category_deletion::category);
         record_file<category_record> categories = files.open<category_record>();
         category_record stored{};
         status = categories.btrv_get(GET_EQUAL, CATEGORY_BY_ID, category.id, stored);
@@ -280,7 +284,8 @@ movement_result save_stock(const file_table& files, stock_mode mode, category_re
 }
 
 movement_result remove_stock(const file_table& files, category_record& category,
-                             std::uint16_t item_id, std::int32_t units) {
+                             std::uint16_t item_id, std::int32_t units,
+                             const std::function<void()>& updating_category) {
     if (units <= 0) {
         return {};
     }
@@ -299,6 +304,9 @@ movement_result remove_stock(const file_table& files, category_record& category,
     }
     if (status != BTRV_OK) {
         return failed(movement_step::delete_stock, status);
+    }
+    if (updating_category) {
+        updating_category();
     }
     return change_counts(files, category, -units, 0);
 }

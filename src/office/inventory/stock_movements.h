@@ -9,6 +9,8 @@
 // same functions; a refusal or a failed call comes back as the step that stopped the movement.
 #pragma once
 
+#include <functional>
+
 #include "office/files/file_table.h"
 #include "office/records/blocks.h"
 #include "office/records/inventory.h"
@@ -72,8 +74,11 @@ bool update_order_flags(record_file<sale_record>& sales, category_record& catego
 // comes back as written, with its identifier.
 movement_result save_category(const file_table& files, category_record& category, bool is_new);
 
-// Deletes the category's stock and sales, and then the category.
-movement_result delete_category(const file_table& files, const category_record& category);
+// Deletes the category's stock and sales, and then the category; `starting` hears of each of
+// the three before it begins.
+enum class category_deletion { items, sales, category };
+movement_result delete_category(const file_table& files, const category_record& category,
+                                const std::function<void(category_deletion)>& starting);
 
 // Writes `entry` into the stock of `category`. `order` is the order being received in the two
 // receipt modes: a stock order is then removed, and an order for a sale gets the entry as its
@@ -82,9 +87,11 @@ movement_result delete_category(const file_table& files, const category_record& 
 movement_result save_stock(const file_table& files, stock_mode mode, category_record& category,
                            stock_record entry, const sale_record& order = {});
 
-// Takes `units` of the stock item or group with identifier `item_id` out of the stock.
+// Takes `units` of the stock item or group with identifier `item_id` out of the stock;
+// `updating_category`, when given, hears when the stock is written and the category is next.
 movement_result remove_stock(const file_table& files, category_record& category,
-                             std::uint16_t item_id, std::int32_t units);
+                             std::uint16_t item_id, std::int32_t units,
+                             const std::function<void()>& updating_category = {});
 
 // Records a sale or reservation. A sale from stock takes the item, or the quantity from its
 // group, as the stock holds it now. `sale` comes back with its identifier.

@@ -102,36 +102,69 @@ void screen_painter::paint_cell(position place, cell content) {
     known_.cursor = {place.row, place.column + 1};
 }
 
+// Along its row the cursor moves with the shortest sequence; a cursor past the last column
+// (after the row's last cell) is not trusted to be anywhere.
 void screen_painter::move_to(position place) {
-    if (known_.cursor != place) {
-        output_ += entry_.sequence("cup", place.row, place.column);
-        known_.cursor = place;
+    if (known_.cursor == place) {
+        return;
     }
+    std::string move = entry_.sequence("cup", place.row, place.column);
+    if (known_.cursor && known_.cursor->is_on_screen() && known_.cursor->row == place.row) {
+        const std::string along = place.column == known_.cursor->column - 1
+                                      ? entry_.sequence("cub1")
+                                      : entry_.sequence("hpa", place.column);
+        if (!along.empty() && along.size() < move.size()) {
+            move = along;
+        }
+    }
+    output_ += move;
+    known_.cursor = place;
 }
 
+screen_painter::look screen_painter::look_of(attribute colour) const {
+    const bool bright = (colour & BRIGHT) != 0;
+    const bool has_bright_colours = colours_ >= 16 && colours_ <= 256;
+    look shown{.foreground = TERMINAL_COLOURS[colour & 7] + (bright && has_bright_colours ? 8 : 0),
+               .background = TERMINAL_COLOURS[colour >> 4 & 7],
+               .modes = {}};
+    if (!has_colour() && shown.background != 0) {
+        shown.modes += entry_.sequence("rev");
+    }
+    if (bright && !has_bright_colours) {
+        shown.modes += entry_.sequence("bold");
+    }
+    if ((colour & BLINKING) != 0) {
+        shown.modes += entry_.sequence("blink");
+    }
+    return shown;
+}
+
+// Only what differs is sent, as a terminal keeps its colours until told otherwise; modes such
+// as blinking end only all at once, with the colours.
 void screen_painter::use_colour(attribute colour) {
     if (known_.colour == colour) {
         return;
     }
-    known_.colour = colour;
     use_line_set(false);
-    output_ += entry_.sequence("sgr0");
-
-    const bool bright = (colour & BRIGHT) != 0;
-    const bool has_bright_colours = colours_ >= 16 && colours_ <= 256;
-    const int foreground = TERMINAL_COLOURS[colour & 7] + (bright && has_bright_colours ? 8 : 0);
-    const int background = TERMINAL_COLOURS[colour >> 4 & 7];
+    std::optional<look> shown;
+    if (known_.colour) {
+        shown = look_of(*known_.colour);
+    }
+    known_.colour = colour;
+    const look wanted = look_of(colour);
+    if (!shown || !shown->modes.empty()) {
+        output_ += entry_.sequence("sgr0");
+        shown.reset();
+    }
     if (has_colour()) {
-        output_ += entry_.sequence("setaf", foreground) + entry_.sequence("setab", background);
-    } else if (background != 0) {
-        output_ += entry_.sequence("rev");
+        if (!shown || shown->foreground != wanted.foreground) {
+            output_ += entry_.sequence("setaf", wanted.foreground);
+        }
+        if (!shown || shown->background != wanted.background) {
+            output_ += entry_.sequence("setab", wanted.background);
+        }
     }
-    if (bright && !has_bright_colours) {
-        output_ += entry_.sequence("bold");
-    }
-    if ((colour & BLINKING) != 0) {
-        output_ += entry_.sequence("blink");
-    }
+    output_ += wanted.modes;
 }
 
 void screen_painter::use_shape(cursor_shape shape) {

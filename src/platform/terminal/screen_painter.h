@@ -30,8 +30,16 @@ private:
         bool drawing_lines = false;
     };
 
+    // How the terminal shows a colour: its own colour numbers, and the modes that it needs.
+    struct look {
+        int foreground = 0;
+        int background = 0;
+        std::string modes;
+    };
+
     void paint_cell(position place, cell content);
     void move_to(position place);
+    look look_of(attribute colour) const;
     void use_colour(attribute colour);
     void use_shape(cursor_shape shape);
     void use_line_set(bool wanted);

@@ -20,6 +20,8 @@ public:
         printer_write(bytes);
         return true;
     }
+    // The printer definition's reset string, which undoes the style's control string.
+    void printer_reset() { printer_write(session_.printer.reset_string.view()); }
     // Hands the job to the port, with the dialog while it cannot take it.
     void finish();
 

@@ -54,7 +54,7 @@ void print_on_paper(report_session& session, const page_setup& setup) {
     printer_pages pages(session, session.report.channel.port);
     pages.printer_write(session.printer.control_strings[style].view());
     run_to(session, setup, pages);
-    pages.printer_write(session.printer.reset_string.view());
+    pages.printer_reset();
     pages.finish();
 }
 

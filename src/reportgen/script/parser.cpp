@@ -157,26 +157,10 @@ private:
         switch (command) {
             case CMD_STYLE: cmd_style(found); break;
             case CMD_CHANNEL: cmd_channel(found); break;
-            case CMD_PAGE_WIDTH:
-                report_.page_width = limited_number(
-                    found, MAX_PAGE_WIDTH,
-                    format("Error: Maximum page width is %d lines.", MAX_PAGE_WIDTH));
-                break;
-            case CMD_PAGE_LENGTH:
-                report_.page_length = limited_number(
-                    found, MAX_PAGE_LENGTH,
-                    format("Error: Maximum page length is %d lines.", MAX_PAGE_LENGTH));
-                break;
-            case CMD_PGOFF_TOP:
-                report_.top_offset = limited_number(
-                    found, MAX_TOP_OFFSET,
-                    format("Error: Maximum offset from top margin is %d lines.", MAX_TOP_OFFSET));
-                break;
-            case CMD_PGOFF_LEFT:
-                report_.left_offset = limited_number(
-                    found, MAX_LEFT_OFFSET,
-                    format("Error: Maximum offset from left margin is %d.", MAX_LEFT_OFFSET));
-                break;
+            case CMD_PAGE_WIDTH: cmd_page_width(found); break;
+            case CMD_PAGE_LENGTH: cmd_page_length(found); break;
+            case CMD_PGOFF_TOP: cmd_pgoff_top(found); break;
+            case CMD_PGOFF_LEFT: cmd_pgoff_left(found); break;
             case CMD_VIEW: cmd_view(found); break;
             case CMD_PRE_PROMPT: cmd_pre_prompt(found); break;
             case CMD_PAGE_HEADER: cmd_page_header(found); break;
@@ -225,6 +209,27 @@ private:
             visit(name, inner);
             position = inner.end + 1;
         }
+    }
+
+    void cmd_page_width(const block& found) {
+        report_.page_width =
+            limited_number(found, MAX_PAGE_WIDTH,
+                           format("Error: Maximum page width is %d lines.", MAX_PAGE_WIDTH));
+    }
+    void cmd_page_length(const block& found) {
+        report_.page_length =
+            limited_number(found, MAX_PAGE_LENGTH,
+                           format("Error: Maximum page length is %d lines.", MAX_PAGE_LENGTH));
+    }
+    void cmd_pgoff_top(const block& found) {
+        report_.top_offset = limited_number(
+            found, MAX_TOP_OFFSET,
+            format("Error: Maximum offset from top margin is %d lines.", MAX_TOP_OFFSET));
+    }
+    void cmd_pgoff_left(const block& found) {
+        report_.left_offset = limited_number(
+            found, MAX_LEFT_OFFSET,
+            format("Error: Maximum offset from left margin is %d.", MAX_LEFT_OFFSET));
     }
 
     void cmd_style(const block& found) {

@@ -102,6 +102,16 @@ TEST_F(payor_test, a_payor_gets_one_summary_account_and_one_statement_for_all_it
     EXPECT_THAT(paper, HasSubstr("1 COURTHOUSE SQUARE"));
 }
 
+TEST_F(payor_test, a_payor_without_its_notecard_is_named_and_no_list_is_made) {
+    add_payor("P100", "COUNTY WELFARE");
+    add_case("ABLE, AL", "26-010", "P100", 400.00F);
+    add_case("CRANE, CY", "26-012", "P300", 250.00F);
+    station.run(ar_main, {"1"}, "P<Enter>", shows("Error finding TW record for P300"), " ",
+                shows("A/R selection method:"), "<F3>");
+    EXPECT_FALSE(station.ever_showed("accounts found"));
+    EXPECT_FALSE(station.ever_showed("No records in this set."));
+}
+
 TEST_F(payor_test, f9_on_a_summary_account_lists_the_payors_cases_and_opens_the_one_picked) {
     add_payor("P100", "COUNTY WELFARE");
     // More cases than the window has rows, the highest balance first.

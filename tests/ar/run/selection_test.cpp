@@ -80,6 +80,31 @@ TEST_F(selection_test, each_method_lists_its_accounts_in_the_order_of_its_key) {
     }
 }
 
+TEST_F(selection_test, a_list_is_counted_and_is_emptied_when_left) {
+    station.run(
+        ar_main, {"1"}, "N<Enter>", shows("ADAMS, ANN"), "<F3>", shows("A/R selection method:"),
+        [](const screen_text& screen) {
+            EXPECT_EQ(screen.at({4, 5}, 22), std::string(22, ' '));
+            EXPECT_EQ(screen.at({19, 50}, 10), "      0.00");
+            EXPECT_EQ(screen.at({19, 61}, 7), "   0.00");
+            EXPECT_EQ(screen.at({19, 69}, 10), "      0.00");
+        },
+        "<F3>");
+    EXPECT_TRUE(station.ever_showed("3 accounts found"));
+}
+
+TEST_F(selection_test, an_account_removed_after_it_was_listed_is_shown_as_removed) {
+    const auto remove_adams = [&](const screen_text&) {
+        record_file<case_record> cases = office.records.files().open<case_record>();
+        case_record stored{};
+        ASSERT_EQ(cases.btrv_get(GET_GREATER_OR_EQUAL, CASE_BY_NAME, as_bytes("ADAMS"), stored),
+                  BTRV_OK);
+        ASSERT_EQ(cases.btrv_delete(), BTRV_OK);
+    };
+    station.run(ar_main, {"1"}, "N<Enter>", shows("ADAMS, ANN"), remove_adams, "<F9>",
+                shows("error finding record in"), " ", shows("--- REMOVED! ---"), "<F3><F3>");
+}
+
 TEST_F(selection_test, qvar_does_not_start_without_one_of_its_screen_files) {
     office.remove("arscr2.scr");
     EXPECT_EQ(station.run(ar_main, {"1"}, shows("Can't open arscr2.scr for size check - 2"), " "),

@@ -340,15 +340,15 @@ TEST(printer_head, moves_down_by_line_feeds_and_right_by_blanks_after_its_offset
     std::string sent;
     printer_head head([&](std::string_view bytes) { sent += bytes; });
     head.begin(2, -10);
-    head.go_to(1, 0);
+    head.printer_goto(1, 0);
     sent.clear();
-    head.go_to(10, 5);
+    head.printer_goto(10, 5);
     EXPECT_EQ(sent, std::string(9, '\n') + "\r");
     sent.clear();
-    head.go_to(4, 400);  // above the head: no paper moves; the column is clipped
+    head.printer_goto(4, 400);  // above the head: no paper moves; the column is clipped
     EXPECT_EQ(sent, "\r" + std::string(298, ' '));
     sent.clear();
-    head.go_to(5, 20);
+    head.printer_goto(5, 20);
     EXPECT_EQ(sent, std::string(7, '\n') + "\r" + std::string(10, ' '));
 }
 

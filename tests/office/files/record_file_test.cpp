@@ -179,9 +179,10 @@ TEST_F(record_file_test, an_update_after_another_stations_change_reads_again_and
 
     ours.sums.balance = 75;
     EXPECT_EQ(mine.btrv_update(ours), BTRV_CONFLICT);
-    bool found_again = false;
-    EXPECT_EQ(mine.btrv_update_over_change(ours, ours.key, found_again), BTRV_OK);
-    EXPECT_TRUE(found_again);
+    using step = record_file<case_record>::update_step;
+    step last = step::update;
+    EXPECT_EQ(mine.btrv_update_over_change(ours, ours.key, last), BTRV_OK);
+    EXPECT_EQ(last, step::update_again);
     ASSERT_EQ(here.all<case_record>().size(), 1U);
     EXPECT_DOUBLE_EQ(here.all<case_record>()[0].sums.balance, 75);
     EXPECT_EQ(here.all<case_record>()[0].director_code, ours.director_code);
@@ -189,8 +190,8 @@ TEST_F(record_file_test, an_update_after_another_stations_change_reads_again_and
     // Gone meanwhile: the read again tells.
     ASSERT_EQ(theirs.btrv_get(GET_EQUAL, CASE_BY_NAME, key_for("DOE"), their_copy), BTRV_OK);
     ASSERT_EQ(theirs.btrv_delete(), BTRV_OK);
-    EXPECT_EQ(mine.btrv_update_over_change(ours, ours.key, found_again), BTRV_KEY_NOT_FOUND);
-    EXPECT_FALSE(found_again);
+    EXPECT_EQ(mine.btrv_update_over_change(ours, ours.key, last), BTRV_KEY_NOT_FOUND);
+    EXPECT_EQ(last, step::find_again);
     EXPECT_THAT(here.all<case_record>(), ::testing::IsEmpty());
 }
 

@@ -197,7 +197,8 @@ void bill_and_post(tmux_session& user) {
     user.step("the posting").types("n").sees("Enter starting name").types("<Enter>");
     user.sees(BALANCE).sees("to transfer data to bookkeeping, press T").types("T");
     user.sees("Post unposted transactions? (Y/N) N").types("Y");
-    user.no_longer_sees("Post unposted").sees("Accounts Receivable List");
+    // The account's mark of unposted transactions goes with the posting.
+    user.no_longer_sees("Post unposted").sees("║   │DOE, JANE ");
     user.types("<F3>").sees("A/R selection method:").types("<F3>").sees("Select an Option");
 }
 

@@ -179,7 +179,7 @@ void open_the_account(tmux_session& user) {
     user.types("<F1>").sees("Add/Change a record - pg 1");
     // The list of the case's contracts shows each with the sum of its ledger.
     user.types("<F9>").sees("(A/P)").types("P").sees(" PN-0001   12/01/26  2000.00");
-    user.types("<F3>").sees("Add/Change a record - pg 1");
+    user.types("<F3>").no_longer_sees(" PN-0001   12/01/26  2000.00");
     user.types("<F1>").sees("LAST, FIRST (deceased)").types("<F3>");
     user.sees("Select an Option");
 }
@@ -277,7 +277,8 @@ TEST(office_day, a_first_day_from_an_empty_home_to_a_backup_that_restores) {
     later.types(" ").sees("Select an Option").types("A").sees("pg 1").types("<F2>f");
     later.sees("Enter Deceased's Name:").types("DOE<Enter>");
     later.sees("ARRANGEMENT lookup...").types("<Enter>").sees("MERCY HOSPITAL").types("<F9>P");
-    later.sees(" PN-0001   12/01/26  2000.00").types("<F3>").sees("pg 1").types("<F3>");
+    later.sees(" PN-0001   12/01/26  2000.00").types("<F3>");
+    later.no_longer_sees(" PN-0001   12/01/26  2000.00").types("<F3>");
     later.sees("Select an Option").types("<F3>").sees("[exit 0]");
 }
 

@@ -62,6 +62,16 @@ const std::vector<std::string> POSTED = {
     "CUSTOMER 26-001 DOE, JANE",
 };
 
+// What the restored office's files hold: one case with its survivor and folder; its account's
+// balance forward, payment and interest; the hospital and director notecards; and one contract
+// with its deposit.
+constexpr std::string_view RESTORED_COUNTS[] = {
+    "QV1 ......................... 1 ", "SUR ......................... 1 ",
+    "FOLDERS ..................... 1 ", "AR .......................... 3 ",
+    "HOSP ........................ 1 ", "FD .......................... 1 ",
+    "PNREC ....................... 1 ", "PN .......................... 1 ",
+};
+
 std::string file_text(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -97,7 +107,8 @@ void settle_the_office(tmux_session& user) {
 // A case typed from the menu on its five pages, and saved.
 void enter_the_case(tmux_session& user) {
     user.step("the case's first page").types("A").sees("Add/Change a record - pg 1");
-    user.types("26-001<Enter><Home>R<Enter>DOE, JANE<Enter>");
+    user.types("26-001<Enter><Esc>").sees("R  On account, with a balance");
+    user.types("<Down*3><Enter>").sees("Status R").types("DOE, JANE<Enter>");
     go_to_field(user, "Date of death");
     user.types("100126<Enter>");
     go_to_field(user, "Social security number");
@@ -160,11 +171,15 @@ void open_the_account(tmux_session& user) {
     user.sees("Do you want to CREATE a PRENEED record now? (Y/N)").types("y");
     user.sees("Pre-Arrangement Manager").sees(" 5375.00");
     go_to_field(user, "Contract number");
-    user.types("PN-0001<Enter><Home>120126<Enter><F1>").sees("Add/Change a record - pg 1");
-    // When a contract's ledger takes transactions, one goes here, and the contract list below
-    // shows their sum as the contract's value.
-    user.types("<F9>").sees("(A/P)").types("P").sees(" PN-0001   12/01/26     0.00");
-    user.types("<F3>").sees("Add/Change a record - pg 1");
+    user.types("PN-0001<Enter><Home>120126<Enter>");
+    go_to_field(user, "F1 stores the contract");
+    user.step("the contract's ledger").types("<Ins>").sees("Insert a P/N Transaction");
+    user.types("Deposit at signing<Enter>1000<Enter>200000<Up*3><Home>120126<Enter><F1>");
+    user.sees("║12/01/26│ Deposit at signing                          │1000│  2000.00│ 2000.00║");
+    user.types("<F1>").sees("Add/Change a record - pg 1");
+    // The list of the case's contracts shows each with the sum of its ledger.
+    user.types("<F9>").sees("(A/P)").types("P").sees(" PN-0001   12/01/26  2000.00");
+    user.types("<F3>").no_longer_sees(" PN-0001   12/01/26  2000.00");
     user.types("<F1>").sees("LAST, FIRST (deceased)").types("<F3>");
     user.sees("Select an Option");
 }
@@ -182,7 +197,8 @@ void bill_and_post(tmux_session& user) {
     user.step("the posting").types("n").sees("Enter starting name").types("<Enter>");
     user.sees(BALANCE).sees("to transfer data to bookkeeping, press T").types("T");
     user.sees("Post unposted transactions? (Y/N) N").types("Y");
-    user.no_longer_sees("Post unposted").sees("Accounts Receivable List");
+    // The account's mark of unposted transactions goes with the posting.
+    user.no_longer_sees("Post unposted").sees("║   │DOE, JANE ");
     user.types("<F3>").sees("A/R selection method:").types("<F3>").sees("Select an Option");
 }
 
@@ -241,6 +257,7 @@ TEST(office_day, a_first_day_from_an_empty_home_to_a_backup_that_restores) {
     const std::string exported = home.read("C:\\QV\\FORMS\\QVFORMEX.QV");
     EXPECT_THAT(exported, HasSubstr("\r\nJANE DOE\r\n26-001   \r\n"));
     EXPECT_THAT(exported, HasSubstr("\r\nHollis & Sons Funeral Home\r\n12 Elm Street\r\n"));
+    EXPECT_THAT(exported, HasSubstr("\r\n937-555-0100\r\nJAMES DAWSON\r\n"));
     EXPECT_THAT(exported, HasSubstr("\r\n10/01/26\r\n"));
     EXPECT_THAT(exported, HasSubstr("\r\n123-45-6789\r\n"));
 
@@ -253,7 +270,16 @@ TEST(office_day, a_first_day_from_an_empty_home_to_a_backup_that_restores) {
     later.types("D").sees("A/R selection method:").types("n").sees("Enter starting name");
     later.types("<Enter>").sees("DOE, JANE").sees(BALANCE);
     later.types("<F3>").sees("A/R selection method:").types("<F3>").sees("Select an Option");
-    later.types("<F3>").sees("[exit 0]");
+    later.types("<Alt-0>").sees("Records in each file");
+    for (const std::string_view count : RESTORED_COUNTS) {
+        later.sees(count);
+    }
+    later.types(" ").sees("Select an Option").types("A").sees("pg 1").types("<F2>f");
+    later.sees("Enter Deceased's Name:").types("DOE<Enter>");
+    later.sees("ARRANGEMENT lookup...").types("<Enter>").sees("MERCY HOSPITAL").types("<F9>P");
+    later.sees(" PN-0001   12/01/26  2000.00").types("<F3>");
+    later.no_longer_sees(" PN-0001   12/01/26  2000.00").types("<F3>");
+    later.sees("Select an Option").types("<F3>").sees("[exit 0]");
 }
 
 }  // namespace

@@ -558,6 +558,7 @@ void delete_category(inventory& program, const category_record& category) {
                     ? std::string("Deleting Sold/Reserved...")
                     : format("Deleting Category record %4.4s", category.number.str().c_str()),
                 WHITE);
+            program.ui.pc.refresh();
         });
     if (!deleted.ok()) {
         program.tell(format("Error: Delete Record failure - B%02d", deleted.status));

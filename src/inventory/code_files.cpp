@@ -183,6 +183,7 @@ void delete_code(inventory& program, office::btrv_file& file, const std::string&
     const bool yes = program.confirm(question);
     if (yes) {
         program.ui.put_text(23, 1, doing, WHITE);
+        program.ui.pc.refresh();
         if (const btrv_status status = file.btrv_delete(); status != BTRV_OK) {
             program.tell(format("Error deleting record in %s - B%02d",
                                 std::string(file_name).c_str(), status));

@@ -372,8 +372,14 @@ void delete_stock(inventory& program, category_record& category, const stock_rec
     }
     if (program.confirm(question)) {
         ui.put_text(23, 1, "Deleting item...", WHITE);
+        ui.pc.refresh();
         const office::movement_result removed =
-            office::remove_stock(program.files, category, item.id, units);
+            office::remove_stock(program.files, category, item.id, units, [&] {
+                ui.put_text(23, 1,
+                            format("Updating Category record %4.4s", category.number.str().c_str()),
+                            WHITE);
+                ui.pc.refresh();
+            });
         if (removed.step == office::movement_step::delete_stock) {
             // What is left of a group is written back; a whole item or group goes.
             program.tell(format(units < item.quantity ? "Error: Update record failure - B%02d"

@@ -52,6 +52,21 @@ TEST_F(inventory_test, a_category_and_its_casket_are_entered_and_the_casket_coun
     EXPECT_EQ(office.records.all<office::stock_record>().at(0).serial_number.trimmed(), "OAK-1");
 }
 
+TEST_F(inventory_test, deleting_a_casket_and_then_its_category_shows_each_step) {
+    run({"1"},
+        "1<Ins>C1<Enter><Enter>4710<Enter>OAK CASKET<Enter><Enter><Enter>1500<Enter>3000<Enter>",
+        shows("Markup      100%"), "<F1>", shows("OAK CASKET"), "<Enter><Ins>OAK-1<F1>",
+        shows("OAK-1"), "<Ins>OAK-2<F1>", shows("OAK-2"), "<Del>Y", "<F3>", shows(" Categories "),
+        "<Del>Y", "<F3>");
+    for (const char* step :
+         {"Deleting item...", "Updating Category record C1  ", "Deleting items...",
+          "Deleting Sold/Reserved...", "Deleting Category record C1  "}) {
+        EXPECT_TRUE(station.ever_showed(step)) << step;
+    }
+    EXPECT_TRUE(categories().empty());
+    EXPECT_TRUE(office.records.all<office::stock_record>().empty());
+}
+
 TEST_F(inventory_test, a_new_category_left_as_it_came_is_not_asked_about_nor_saved) {
     run({"1"}, "1<Ins>", shows(" Category Entry "), "<F3>", shows(" Categories "), "<Ins>",
         shows(" Category Entry "), "<F1>", shows(" Categories "), "<F3><F3>");

@@ -284,7 +284,8 @@ movement_result save_stock(const file_table& files, stock_mode mode, category_re
 }
 
 movement_result remove_stock(const file_table& files, category_record& category,
-                             std::uint16_t item_id, std::int32_t units) {
+                             std::uint16_t item_id, std::int32_t units,
+                             const std::function<void()>& updating_category) {
     if (units <= 0) {
         return {};
     }
@@ -303,6 +304,9 @@ movement_result remove_stock(const file_table& files, category_record& category,
     }
     if (status != BTRV_OK) {
         return failed(movement_step::delete_stock, status);
+    }
+    if (updating_category) {
+        updating_category();
     }
     return change_counts(files, category, -units, 0);
 }

@@ -87,9 +87,11 @@ movement_result delete_category(const file_table& files, const category_record& 
 movement_result save_stock(const file_table& files, stock_mode mode, category_record& category,
                            stock_record entry, const sale_record& order = {});
 
-// Takes `units` of the stock item or group with identifier `item_id` out of the stock.
+// Takes `units` of the stock item or group with identifier `item_id` out of the stock;
+// `updating_category`, when given, hears when the stock is written and the category is next.
 movement_result remove_stock(const file_table& files, category_record& category,
-                             std::uint16_t item_id, std::int32_t units);
+                             std::uint16_t item_id, std::int32_t units,
+                             const std::function<void()>& updating_category = {});
 
 // Records a sale or reservation. A sale from stock takes the item, or the quantity from its
 // group, as the stock holds it now. `sale` comes back with its identifier.

@@ -123,6 +123,28 @@ TEST_F(accounts, a_random_run_of_changes_keeps_the_balance_the_sum_of_the_transa
     }
 }
 
+TEST_F(accounts, sums_left_behind_by_a_stopped_program_are_made_again_on_opening) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins>Check<Enter>1165<Enter>-50000<F1>",
+                     row_shows(8, "1165│  -500.00│  500.00"), "<Tab>");
+    const case_sums kept = office.records.all<case_record>().at(0).sums;
+    // Filed, but the program stopped before the case's sums were stored.
+    ar_transaction late{};
+    late.owner = key;
+    late.date = {21, 12, 2026};
+    late.amount = -100;
+    late.code = 1165;
+    office.records.insert(late);
+    on_accounts_page(key, row_shows(9, "1165│  -500.00│  400.00"), "<Tab>");
+    const case_sums mended = office.records.all<case_record>().at(0).sums;
+    EXPECT_DOUBLE_EQ(mended.balance, 400.00);
+    EXPECT_DOUBLE_EQ(mended.account_credits, kept.account_credits + 100);
+    EXPECT_DOUBLE_EQ(mended.memorandum_total, kept.memorandum_total);
+    // Sums in step with the transactions are left as they are.
+    on_accounts_page(key, "<Tab>");
+    EXPECT_TRUE(same_bytes(office.records.all<case_record>().at(0).sums, mended));
+}
+
 TEST_F(accounts, the_balance_forward_stays_first_before_an_earlier_deposit_and_stays_put) {
     const case_key key = add_billed_case();
     const auto add = [&](packed_date date, float amount) {

@@ -1,3 +1,5 @@
+#include "case/preneed/contract_ledger.h"
+
 #include <random>
 
 #include "case/find/find_case.h"
@@ -186,9 +188,21 @@ TEST_F(contract_ledger_page, f3_is_refused_while_a_transaction_added_on_the_visi
     add_contract();
     in_ledger("<Ins>Deposit<Enter>1110<Enter>10000<F1>", "<F3>",
               row_shows(23, "  To QUIT without saving delete all the transactions first."),
-              "<Down*12><Del>Y", "<F3>", shows("Are you SURE you want to QUIT without saving?"),
-              "Y");
+              "<Down*12><Del>Y", "<Del>Y", shows("Error retrieving P/N record 0 - "), "x", "<F3>",
+              shows("Are you SURE you want to QUIT without saving?"), "Y");
     EXPECT_THAT(ledger(), ::testing::IsEmpty());
+}
+
+TEST_F(contract_ledger_page, a_full_ledger_takes_no_more_but_can_still_be_changed) {
+    add_contract();
+    for (int line = 0; line < MAX_CONTRACT_TRANSACTIONS; ++line) {
+        add_transaction({1, 1, 2026}, 10);
+    }
+    in_ledger("<Ins>", lacks("Insert a P/N Transaction"), "<F11>",
+              row_shows(16, "1110│    10.00│ 2000.00"), row_shows(17, "        │"),
+              "<Enter><Down*3><Home>2000<Enter><F1>", row_shows(11, "1110│    20.00│ 1960.00"),
+              "<Del>Y", row_shows(11, "1110│    10.00│ 1950.00"), "<F1>");
+    EXPECT_EQ(ledger().size(), MAX_CONTRACT_TRANSACTIONS - 1U);
 }
 
 TEST_F(contract_ledger_page, a_contract_without_a_number_takes_no_transactions) {

@@ -78,7 +78,7 @@ TEST_F(model_case, replacing_takes_the_models_amounts_and_one_found_among_all_it
 
 TEST_F(model_case, f8_offers_the_models_by_name) {
     run_case_program("<Enter><Enter>DOE, JANE<Enter>", "<F8>", shows("Enter name of model: "),
-                     "FUN<Enter>", shows("Find a Model"), "<Enter>", "<PgDn>",
+                     "FUN<Enter>", shows("Find a Model"), row_shows(8, "│M "), "<Enter>", "<PgDn>",
                      shows("Grace Chapel"), "<F3>", "Y");
 }
 

@@ -67,6 +67,12 @@ TEST_F(survivors, the_check_shows_whole_lines_and_marks_the_survivor_chosen) {
     EXPECT_EQ(office.records.all<survivor_record>(0, key).at(0).deceased_mark, 'D');
 }
 
+TEST_F(survivors, a_case_is_found_through_one_of_its_survivors_listed_whole) {
+    add_case_with({{"SMITH, ANN", 1}});
+    run_case_program("<F2>s", "SMI<Enter>", shows("Case through a Survivor"),
+                     row_shows(8, "12/26/26"), "<Enter>", row_shows(2, "DOE, JANE"), "<F3>");
+}
+
 TEST_F(survivors, one_that_another_workstation_holds_is_told_and_the_others_go_on) {
     struct walk {
         std::string case_name;

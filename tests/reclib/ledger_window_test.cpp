@@ -76,6 +76,8 @@ TEST(a_ledger_window, keeps_the_selection_on_a_line_when_lines_go) {
     window.reset(12, 11);  // the last line alone on the top row
     window.set_count(11);
     EXPECT_EQ(place_of(window), (place{10, 10}));  // the window goes back with it
+    static_cast<void>(window.to_last());
+    EXPECT_EQ(place_of(window), (place{1, 10}));  // back, to fill the window
     window.set_count(0);
     EXPECT_EQ(place_of(window), (place{0, 0}));
     EXPECT_TRUE(window.on_first());

@@ -44,6 +44,8 @@ const std::map<std::string_view, program_start>& programs() {
     static const std::map<std::string_view, program_start> table = {
         {"QVINITIALIZER",
          {shell::init_main, {"NOANIM", "NOMEMY", "NODISK", "NOCFIG"}, "", "Database Files"}},
+        {"QVINITIALIZER with its splash and CONFIG.SYS",
+         {shell::init_main, {"NOMEMY", "NODISK"}, "", "Database Files"}},
         {"QV", {shell::menu_main, {}, "C<F3>H<F3>B<F3>", "Select a Report"}},
         {"QVNAMES",
          {cases::case_main, {"1"}, "<PgDn><PgDn>4010<Enter>", "Add/Change a record - pg 3"}},
@@ -72,14 +74,16 @@ constexpr std::string_view NO_PRINTER = "Error reading printer file";
 constexpr read_file READ_FILES[] = {
     {"QVINITIALIZER", "sizes.scr"}, {"QVINITIALIZER", "master"}, {"QVINITIALIZER", "info.000"},
     {"QVINITIALIZER", "qv1"},       {"QVINITIALIZER", "info"},   {"QVINITIALIZER", "idfglc"},
+    {"QVINITIALIZER with its splash and CONFIG.SYS", "C:\\CONFIG.SYS", "CONFIG.SYS"},
+    {"QVINITIALIZER with its splash and CONFIG.SYS", "9x3fon.scr"},
     {"QV", "QVCFG", NO_CONFIGURATION}, {"QV", "info.000"}, {"QV", "info"},
     {"QV", "report.opt"}, {"QV", "option.opt"}, {"QV", "document.opt"},
     {"QVNAMES", "sizes.scr", NO_SCREENS}, {"QVNAMES", "except.dat"}, {"QVNAMES", "scrn1.scr"},
     {"QVNAMES", "scrn3.scr"}, {"QVNAMES", "info.000"},   {"QVNAMES", "info"},
     {"QVNAMES", "qvcodes.dat"}, {"QVNAMES", "qv1"},     {"QVNAMES", "qv2"},
-    {"QVNAMES", "status"},
+    {"QVNAMES", "status"}, {"QVNAMES", "scrn2.scr"}, {"QVNAMES", "master"},
     {"QVAR", "arscr1.scr"}, {"QVAR", "master"}, {"QVAR", "info.000"}, {"QVAR", "info"},
-    {"QVAR", "qv1"}, {"QVAR", "ar"},
+    {"QVAR", "qv1"}, {"QVAR", "ar"}, {"QVAR", "arscr2.scr"}, {"QVAR", "arpage.scr"},
     {"QVINV", "info.000"}, {"QVINV", "info"}, {"QVINV", "idfmch"}, {"QVINV", "idfstk"},
     {"QVR", "casereg.rsf"}, {"QVR", "docdata"}, {"QVR", "qv.prn", NO_PRINTER}, {"QVR", "info.000", NO_PRINTER},
     {"QVR", "qv1"},
@@ -206,6 +210,9 @@ protected:
 TEST_F(damaged_files, the_initializer) {
     check_program("QVINITIALIZER");
 }
+TEST_F(damaged_files, the_initializer_with_its_splash) {
+    check_program("QVINITIALIZER with its splash and CONFIG.SYS");
+}
 TEST_F(damaged_files, the_menu) {
     check_program("QV");
 }
@@ -239,7 +246,7 @@ TEST(damaged_files_in_a_real_terminal, leave_it_usable) {
         std::string keys;
     } runs[] = {
         {"sizes.scr", {}, "QVNAMES 1", NO_SCREENS, " "},
-        {"QVCFG", "", "QV", NO_CONFIGURATION, " "},
+        {"QVCFG", "", "QV", NO_CONFIGURATION, ""},
         {"qv1", "noise of no record file", "QVAR 1", "qv1", " <F3>"},
         {"idfmch", "", "QVINV 4", " Main Menu ", "<F3>"},
     };
@@ -254,7 +261,7 @@ TEST(damaged_files_in_a_real_terminal, leave_it_usable) {
         tmux_session user(office, "before=$(stty -g); " + run.command +
                                       "; code=$?; [ \"$(stty -g)\" = \"$before\" ] && "
                                       "echo '[as found]'; (exit $code)");
-        user.sees(run.message).types(run.keys).sees("[as found]\n[exit");
+        user.sees(run.message).types(run.keys).sees("[as found]").sees("[exit");
         EXPECT_EQ(user.tmux({"display-message", "-p", "#{cursor_flag}"}), "1\n");
     }
 }

@@ -20,12 +20,6 @@ constexpr box CASE_LIST = {16, 8, 67, 17};
 constexpr box SURVIVOR_LIST = {6, 8, 73, 17};
 
 // A column of one letter, such as the status.
-list_column letter_column(const char& letter) {
-    list_column column = text<1>{};
-    column.member = bytes_of(letter);
-    return column;
-}
-
 enum class search { by_name, by_number, by_survivor, last_case };
 
 struct request {
@@ -138,7 +132,7 @@ std::optional<case_key> pick_case(case_program& app, const request& wanted) {
                              as_bytes(wanted.typed),
                              SURVIVOR_LIST,
                              "Case through a Survivor",
-                             {survivor.name,
+                             {{survivor.name, 30},
                               survivor.relationship,
                               {survivor.owner.name, 25},
                               survivor.death_date}})) {
@@ -152,9 +146,9 @@ std::optional<case_key> pick_case(case_program& app, const request& wanted) {
     const bool by_number = wanted.way == search::by_number;
     const std::vector<list_column> columns =
         by_number ? std::vector<list_column>{found.key.funeral_number, found.key.name,
-                                             found.death_date, letter_column(found.status)}
+                                             found.death_date, found.status}
                   : std::vector<list_column>{found.key.name, found.key.funeral_number,
-                                             found.death_date, letter_column(found.status)};
+                                             found.death_date, found.status};
     if (!lookup_list(app, cases, found,
                      {by_number ? CASE_BY_FUNERAL_NUMBER : CASE_BY_NAME, as_bytes(wanted.typed),
                       CASE_LIST, by_number ? "Case by Funeral Number" : "Case by Name", columns})) {

@@ -204,18 +204,19 @@ bool choose_model(case_program& app, bool replaces, case_record& model, bool& am
         } else if (key == KEY_ENTER || key == KEY_F2) {
             among_all = key == KEY_F2;
             const std::string start = among_all ? typed : "M" + typed;
-            const bool chosen = lookup_list(
-                app, cases, model,
-                among_all ? lookup{CASE_BY_NAME,
-                                   as_bytes(start),
-                                   {16, 8, 66, 17},
-                                   "Case to use as a MODEL",
-                                   {model.key.name, model.key.funeral_number, model.death_date}}
-                          : lookup{CASE_BY_STATUS,
-                                   as_bytes(start),
-                                   {25, 8, 57, 17},
-                                   "Model",
-                                   {model.key.name}});
+            const bool chosen =
+                lookup_list(app, cases, model,
+                            among_all ? lookup{CASE_BY_NAME,
+                                               as_bytes(start),
+                                               {16, 8, 66, 17},
+                                               "Case to use as a MODEL",
+                                               {model.key.name, model.key.funeral_number,
+                                                model.death_date, model.status}}
+                                      : lookup{CASE_BY_STATUS,
+                                               as_bytes(start),
+                                               {25, 8, 57, 17},
+                                               "Model",
+                                               {model.key.name, model.status}});
             if (chosen) {
                 app.print_at(MESSAGE_ROW, MODEL_NAME_COLUMN, model.key.name.raw(), ATTR_BRIGHT);
                 return true;

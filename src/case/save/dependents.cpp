@@ -1,7 +1,5 @@
 #include "case/save/dependents.h"
 
-#include <algorithm>
-
 #include "case/folders/folder_records.h"
 #include "case/preneed/contract_list.h"
 #include "case/survivors/survivor_file.h"
@@ -10,7 +8,7 @@
 #include "office/records/ar_transaction.h"
 #include "office/records/todo_record.h"
 #include "office/texts.h"
-#include "platform/programs/host_process.h"
+#include "reclib/inventory_link.h"
 
 namespace qv::cases {
 
@@ -75,18 +73,6 @@ void rekey_folder_records(case_program& app, const case_key& from, const case_ke
         rekey_folders(file, from, to, app.reporter());
     }
     app.close_side_file(file);
-}
-
-std::string inventory_word(std::string_view characters) {
-    std::string word(characters);
-    std::ranges::replace(word, ' ', '=');
-    return word;
-}
-
-void tell_inventory(case_program& app, platform::arguments words, std::string_view failure) {
-    if (!app.pc.children.run("invemp", words).started()) {
-        app.show_message(failure);
-    }
 }
 
 }  // namespace

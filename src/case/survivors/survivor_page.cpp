@@ -35,19 +35,19 @@ std::string survivor_line(const survivor_record& survivor) {
                   survivor.mailing_mark);
 }
 
-field_result show_relationship(case_program& app, const survivor_record& survivor) {
+field_result check_relationship(case_program& app, const survivor_record& survivor) {
     app.put_chars_attr(15, 36, ' ', ATTR_TEXT, 22);
     app.print_at(15, 36, relationship_text(survivor.relationship.raw()), ATTR_TEXT);
     return field_result::accept;
 }
 
-field_result show_title(case_program& app, const survivor_record& survivor) {
+field_result check_title(case_program& app, const survivor_record& survivor) {
     app.put_chars_attr(12, 35, ' ', ATTR_TEXT, 10);
     app.print_at(12, 35, title_text(survivor.title_code), ATTR_TEXT);
     return field_result::accept;
 }
 
-field_result show_suffix(case_program& app, const survivor_record& survivor) {
+field_result check_suffix(case_program& app, const survivor_record& survivor) {
     app.put_chars_attr(13, 35, ' ', ATTR_TEXT, 4);
     app.print_at(13, 35, suffix_text(survivor.suffix_code), ATTR_TEXT);
     return field_result::accept;
@@ -375,9 +375,9 @@ bool survivor_page::edit(survivor_record& survivor, std::string_view caption) {
                 app_.print_at(12, 33, "-", ATTR_TEXT);
                 app_.print_at(13, 33, "-", ATTR_TEXT);
                 app_.print_at(15, 34, "-", ATTR_TEXT);
-                show_relationship(app_, survivor);
-                show_title(app_, survivor);
-                show_suffix(app_, survivor);
+                check_relationship(app_, survivor);
+                check_title(app_, survivor);
+                check_suffix(app_, survivor);
             },
         .repeat_field = [&](const field_visit& visit) { return repeat_previous(visit, survivor); },
     };
@@ -414,10 +414,10 @@ field_table survivor_fields(case_program& app, survivor_record& survivor) {
         {9, 23, survivor.address.line_1, no_check, TOPIC_TEXT},
         {10, 23, survivor.address.line_2, no_check, TOPIC_TEXT},
         {11, 23, survivor.address.city_line, no_check, TOPIC_TEXT},
-        {12, 23, survivor.title_code, shows(show_title), TOPIC_TITLE},
-        {13, 23, survivor.suffix_code, shows(show_suffix), TOPIC_SUFFIX},
+        {12, 23, survivor.title_code, shows(check_title), TOPIC_TITLE},
+        {13, 23, survivor.suffix_code, shows(check_suffix), TOPIC_SUFFIX},
         {14, 24, survivor.phone, no_check, TOPIC_TEXT},
-        {15, 26, survivor.relationship, shows(show_relationship), TOPIC_RELATIONSHIP},
+        {15, 26, survivor.relationship, shows(check_relationship), TOPIC_RELATIONSHIP},
         {12, 47, survivor.obituary_mark, no_check, TOPIC_TEXT},
         {13, 47, survivor.deceased_mark, no_check, TOPIC_YES_NO},
         {14, 51, survivor.mailing_mark, no_check, TOPIC_TEXT},

@@ -82,6 +82,27 @@ case_sums remove_ar_amount(const case_sums& sums, const ar_transaction& transact
     return file_amount(sums, transaction, -1);
 }
 
+case_sums refile_ar_totals(case_sums sums, const std::vector<ar_transaction>& transactions) {
+    double balance = 0;
+    for (const ar_transaction& transaction : transactions) {
+        balance = round_cents(balance + round_cents(transaction.amount));
+    }
+    if (transactions.empty() || balance == round_cents(sums.balance)) {
+        return sums;
+    }
+    for (le<double> case_sums::*const total :
+         {&case_sums::finance_charges, &case_sums::account_credits, &case_sums::account_allowances,
+          &case_sums::account_charges, &case_sums::account_state_tax,
+          &case_sums::account_local_tax}) {
+        sums.*total = 0;
+    }
+    sums.balance = round_cents(transactions.front().amount);
+    for (auto later = transactions.begin() + 1; later != transactions.end(); ++later) {
+        sums = add_ar_amount(sums, *later);
+    }
+    return sums;
+}
+
 char account_status(const case_record& account, const location_record& location, bool written_off) {
     const bool waits_for_posting = has_bookkeeping(location) && account.unposted_flag != 0;
     if (waits_for_posting || round_cents(account.sums.balance) != 0) {

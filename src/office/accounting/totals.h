@@ -20,6 +20,12 @@ bool is_known_ar_code(int code);
 // The sums with the transaction in the balance and in the total of its kind, and without it.
 [[nodiscard]] case_sums add_ar_amount(const case_sums& sums, const ar_transaction& transaction);
 [[nodiscard]] case_sums remove_ar_amount(const case_sums& sums, const ar_transaction& transaction);
+// The sums as they stand when the balance is that of the transactions. Otherwise a program was
+// stopped between filing a transaction and storing the case's sums, and the account's own totals
+// are made again: the first transaction, the balance forward, in the balance alone, and every
+// other in its total as well.
+[[nodiscard]] case_sums refile_ar_totals(case_sums sums,
+                                         const std::vector<ar_transaction>& transactions);
 
 // The letter that the account's balance and unposted flag call for. `written_off`: it has a
 // bad-debt transaction.

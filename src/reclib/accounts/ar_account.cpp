@@ -8,6 +8,7 @@
 #include "office/files/catalogue.h"
 #include "office/money.h"
 #include "office/texts.h"
+#include "reclib/inventory_link.h"
 #include "reclib/ledger/ledger_window.h"
 
 namespace qv::reclib {
@@ -17,12 +18,6 @@ using namespace office;
 namespace {
 
 constexpr box DELETE_WINDOW = {21, 11, 59, 13};
-
-std::string inventory_word(std::string_view characters) {
-    std::string word(characters);
-    std::ranges::replace(word, ' ', '=');
-    return word;
-}
 
 }  // namespace
 
@@ -113,6 +108,11 @@ int ar_account::ar_load_transactions(bool create) {
             last_payment = transaction.date;
         }
     }
+    std::vector<ar_transaction> filed;
+    for (const auto& line : lines) {
+        filed.push_back(line.record);
+    }
+    account.sums = refile_ar_totals(account.sums, filed);
     app_.print_row(LAST_ROW, format("Found %d A/R transactions...", count()));
     app_.wait_seconds(0.25);
     app_.clear_row(LAST_ROW);
@@ -181,12 +181,10 @@ bool ar_account::ar_delete_all() {
     }
     const case_key& owner = app_.current_case.key;
     app_.print_row(LAST_ROW, "Adjusting Inventory Merchandise...");
-    if (!app_.pc.children
-             .run("invemp", {"DELAR", inventory_word(owner.name.raw()),
-                             inventory_word(owner.funeral_number.raw())})
-             .started()) {
-        app_.show_message("Can't execute INVEMP for Stock Adjustment.");
-    }
+    tell_inventory(
+        app_,
+        {"DELAR", inventory_word(owner.name.raw()), inventory_word(owner.funeral_number.raw())},
+        "Can't execute INVEMP for Stock Adjustment.");
     app_.clear_row(LAST_ROW);
     lines = std::move(kept);
     recompute_sums();

@@ -47,7 +47,8 @@ public:
     bool page_down();
     // A page back, the selection on the top line.
     bool back_a_page();
-    // The last line, on the bottom row when the list fills the window.
+    // The last line, on the bottom row when the list fills the window, whatever the window
+    // showed before.
     bool to_last();
 
 private:

@@ -25,7 +25,6 @@ inline constexpr int TOPIC_VETERAN_CODE = 207;
 inline constexpr int TOPIC_CHARGE_CODE = 208;
 inline constexpr int TOPIC_SEX = 209;
 inline constexpr int TOPIC_PLACE_KIND = 210;
-inline constexpr int TOPIC_DEATH_TIME_SUFFIX = 211;
 inline constexpr int TOPIC_PRENEED_CODE = 223;
 
 }  // namespace qv::cases

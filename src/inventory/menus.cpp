@@ -1,9 +1,11 @@
-#include "inventory/menus.h"
-
+// The menus of the inventory and the road from the command line to them and back.
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "inventory/engine/pick_list.h"
+#include "inventory/inventory.h"
 #include "inventory/screens.h"
 #include "office/passwords.h"
 #include "office/settings.h"
@@ -16,6 +18,15 @@ namespace qv::inventory {
 namespace {
 
 using namespace winlib;
+
+struct popup_menu {
+    std::span<const std::string_view> items;
+    std::span<const std::string_view> help_lines;
+    std::string_view title;
+};
+
+// The chosen item, counted from 1, or 0 for F3. `current` counts from 0.
+int run_popup_menu(inventory& program, int left, int top, const popup_menu& menu, int current);
 
 constexpr std::array<std::string_view, 7> MAIN_ITEMS = {
     " 1) Merchandise Maintenance ",  " 2) Order Stock/Merch. ",      " 3) Receive Stock/Merch. ",
@@ -200,8 +211,6 @@ bool inventory_init(inventory& program) {
     return !failure;
 }
 
-}  // namespace
-
 int run_popup_menu(inventory& program, int left, int top, const popup_menu& menu, int current) {
     desktop& ui = program.ui;
     std::size_t longest = 0;
@@ -243,6 +252,8 @@ int run_popup_menu(inventory& program, int left, int top, const popup_menu& menu
         }
     }
 }
+
+}  // namespace
 
 int inventory_main(platform::machine& pc, const platform::arguments& words) {
     if (office::btrv_reset(pc.records) != BTRV_OK) {

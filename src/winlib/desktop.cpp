@@ -40,10 +40,6 @@ void desktop::put_text(int row, int column, std::string_view characters, colour 
     set_cursor(row, column + static_cast<int>(characters.size()));
 }
 
-void desktop::put_char_rep(char character, colour index, int count) {
-    pc.screen.write(pc.screen.cursor(), repeated(count, character), attribute_of(index));
-}
-
 void desktop::draw_vline(int column, int top, int bottom, char character, colour index) {
     pc.screen.fill({column, top, column, bottom}, {character, attribute_of(index)});
 }

@@ -43,8 +43,6 @@ public:
 
     // The cursor ends behind the text.
     void put_text(int row, int column, std::string_view characters, colour index);
-    // At the cursor, which stays.
-    void put_char_rep(char character, colour index, int count);
     void draw_vline(int column, int top, int bottom, char character, colour index);
 
     // A box is the interior; the border and the shadow lie outside it.

@@ -48,6 +48,18 @@ protected:
         app.take_loaded_case();
     }
 
+    // Types the steps on the preneed page of the case that add_case_with_contracts() adds.
+    template <class... Steps>
+    void on_preneed_page(const Steps&... steps) {
+        const case_key key = add_case_with_contracts();
+        run_piece(
+            [&](case_program& app) {
+                load(app, key);
+                open_preneed_page(app);
+            },
+            steps...);
+    }
+
     std::vector<std::uint32_t> case_ids() const {
         std::vector<std::uint32_t> ids;
         for (const preneed_contract& contract : office.records.all<preneed_contract>()) {
@@ -144,41 +156,23 @@ TEST_F(contracts, a_case_without_one_offers_a_new_contract_filled_from_the_case)
 }
 
 TEST_F(contracts, a_renumbered_contract_takes_its_ledger_along) {
-    const case_key key = add_case_with_contracts();
-    run_piece(
-        [&](case_program& app) {
-            load(app, key);
-            open_preneed_page(app);
-        },
-        shows(" Contract    Date    Value   Fnce "), "<Enter>", shows("1000.00"), shows(" 1250.50"),
-        "<Enter><Home>PN-9<Enter>", "<F1>");
+    on_preneed_page(shows(" Contract    Date    Value   Fnce "), "<Enter>", shows("1000.00"),
+                    shows(" 1250.50"), "<Enter><Home>PN-9<Enter>", "<F1>");
     EXPECT_THAT(ledger_numbers(office.records.all<preneed_transaction>()),
                 ::testing::UnorderedElementsAre("PN-2", "PN-2", "PN-9", "PN-9"));
 }
 
 TEST_F(contracts, a_number_that_another_contract_has_is_refused) {
-    const case_key key = add_case_with_contracts();
-    run_piece(
-        [&](case_program& app) {
-            load(app, key);
-            open_preneed_page(app);
-        },
-        "<Enter>", "<Enter><Home>PN-2<Enter>", shows("This contract alread exists..."),
-        shows("  Check PN-2      / "), "x", "<F3>Y");
+    on_preneed_page("<Enter>", "<Enter><Home>PN-2<Enter>", shows("This contract alread exists..."),
+                    shows("  Check PN-2      / "), "x", "<F3>Y");
     EXPECT_THAT(ledger_numbers(office.records.all<preneed_transaction>()),
                 ::testing::UnorderedElementsAre("PN-1", "PN-1", "PN-2", "PN-2"));
 }
 
 TEST_F(contracts, a_store_that_fails_keeps_the_page_and_the_ledger_as_they_were) {
-    const case_key key = add_case_with_contracts();
     // F1 stores the number as typed, unchecked; the file's unique key refuses it.
-    run_piece(
-        [&](case_program& app) {
-            load(app, key);
-            open_preneed_page(app);
-        },
-        "<Enter>", "<Enter><Home>PN-2<F1>", shows("Error updating record in"),
-        shows("Pre-Arrangement Manager"), "<F3>Y");
+    on_preneed_page("<Enter>", "<Enter><Home>PN-2<F1>", shows("Error updating record in"),
+                    shows("Pre-Arrangement Manager"), "<F3>Y");
     EXPECT_THAT(ledger_numbers(office.records.all<preneed_transaction>()),
                 ::testing::UnorderedElementsAre("PN-1", "PN-1", "PN-2", "PN-2"));
 }

@@ -45,10 +45,10 @@ std::optional<ledger_account> ledger_account_of(int code, std::string_view stock
         return ledger_account{std::string(stock), credit ? KIND_STOCK_CREDIT : KIND_STOCK_DEBIT,
                               number.substr(1, 2)};
     }
-    if (office::SALES_CODES.contains(code) || office::CASH_ADVANCE_CODES.contains(code)) {
+    if (office::is_charge_code(code)) {
         return ledger_account{number, credit ? KIND_CREDIT : KIND_DEBIT, {}};
     }
-    if (code == office::CODE_STATE_TAX || code == office::CODE_LOCAL_TAX) {
+    if (office::is_tax_code(code)) {
         return ledger_account{code == office::CODE_STATE_TAX ? "TAX1" : "TAX2",
                               credit ? KIND_CREDIT : KIND_DEBIT,
                               {}};

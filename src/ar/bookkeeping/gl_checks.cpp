@@ -21,7 +21,7 @@ constexpr code_range BAD_DEBT{office::CODE_BAD_DEBT, office::CODE_BAD_DEBT};
 constexpr code_range SERVICES{4000, 4699};
 
 bool is_in(int code, std::span<const code_range> ranges) {
-    return code == office::CODE_STATE_TAX || code == office::CODE_LOCAL_TAX ||
+    return office::is_tax_code(code) ||
            std::ranges::any_of(ranges, [code](code_range range) { return range.contains(code); });
 }
 

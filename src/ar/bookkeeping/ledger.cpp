@@ -1,6 +1,5 @@
 #include "ar/bookkeeping/ledger.h"
 
-#include "office/files/catalogue.h"
 #include "office/records/transaction_codes.h"
 #include "office/texts.h"
 #include "platform/base/strings.h"
@@ -8,10 +7,6 @@
 namespace qv::bookkeeping {
 
 namespace {
-
-bool is_tax_code(int code) {
-    return code == office::CODE_STATE_TAX || code == office::CODE_LOCAL_TAX;
-}
 
 // The description as the pages show it: 24 characters, without the tax mark or trailing blanks.
 template <std::size_t N>
@@ -26,29 +21,6 @@ std::string description_of(const text<N>& description) {
 
 }  // namespace
 
-btrv_status read_ledger(office::record_file<office::ar_transaction>& file,
-                        const office::case_key& owner, std::vector<record_position>& positions) {
-    const btrv_status status = file.run_positions(office::AR_BY_CASE, owner, positions);
-    if (positions.size() > MAX_POSTED_TRANSACTIONS) {
-        positions.resize(MAX_POSTED_TRANSACTIONS);
-    }
-    return status;
-}
-
-std::vector<record_position> collect_payor_cases(office::btrv_file& cases,
-                                                 const text<9>& payor_number, posting_talk& talk) {
-    std::vector<record_position> positions;
-    const btrv_status status = cases.run_positions(office::CASE_BY_PAYOR, payor_number, positions);
-    if (status != BTRV_OK) {
-        (void)talk.show_message(
-            format("error ending scan of %s - %d", cases.path().c_str(), int{status}));
-    }
-    if (positions.size() > MAX_PAYOR_CASES) {
-        positions.resize(MAX_PAYOR_CASES);
-    }
-    return positions;
-}
-
 std::vector<charge_to_post> charges_to_post(const office::case_record& head,
                                             const office::case_detail_record& detail) {
     std::vector<charge_to_post> charges;
@@ -57,7 +29,7 @@ std::vector<charge_to_post> charges_to_post(const office::case_record& head,
             {line.code, quantity, description_of(line.description), amount, std::move(stock)});
     };
     for (const office::charge_line& line : detail.services) {
-        if (line.code != 0 && line.amount != 0 && !is_tax_code(line.code)) {
+        if (line.code != 0 && line.amount != 0 && !office::is_tax_code(line.code)) {
             take(line, 1, line.amount);
         }
     }
@@ -67,7 +39,7 @@ std::vector<charge_to_post> charges_to_post(const office::case_record& head,
         }
     }
     for (const office::cash_advance_line& line : detail.cash_advances) {
-        if (line.code != 0 && line.amount != 0 && !is_tax_code(line.code)) {
+        if (line.code != 0 && line.amount != 0 && !office::is_tax_code(line.code)) {
             take(line, 1, line.amount);
         }
     }

@@ -3,9 +3,9 @@
 // made, when the account was opened by its page.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "ar/bookkeeping/posting_talk.h"
 #include "office/files/record_file.h"
 #include "office/records/ar_transaction.h"
 #include "office/records/case_detail_record.h"
@@ -16,18 +16,11 @@ namespace qv::bookkeeping {
 
 // How many transactions of one account a posting looks at.
 inline constexpr std::size_t MAX_POSTED_TRANSACTIONS = 200;
-// How many cases of one payor the payor's list holds.
-inline constexpr std::size_t MAX_PAYOR_CASES = 256;
 
 struct posting_ledger {
     office::record_file<office::ar_transaction>& file;
     std::vector<record_position> positions;
 };
-
-// The positions of the case's transactions, the first 200.
-[[nodiscard]] btrv_status read_ledger(office::record_file<office::ar_transaction>& file,
-                                      const office::case_key& owner,
-                                      std::vector<record_position>& positions);
 
 // True when the transaction carries the memorandum's charges to the books: the account's first,
 // when it is the balance forward. A ledger made some other way posts its first transaction as any
@@ -35,11 +28,6 @@ struct posting_ledger {
 constexpr bool carries_memorandum(std::size_t entry, const office::ar_transaction& transaction) {
     return entry == 0 && transaction.code == office::CODE_BALANCE_FORWARD;
 }
-
-// The cases of a payor, from the highest balance down, the first 256. A scan that fails is
-// reported; the positions are those found before.
-std::vector<record_position> collect_payor_cases(office::btrv_file& cases,
-                                                 const text<9>& payor_number, posting_talk& talk);
 
 // One line of the memorandum of charges as the general ledger takes it.
 struct charge_to_post {

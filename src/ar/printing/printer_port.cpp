@@ -11,6 +11,8 @@ using office::print_style;
 
 constexpr int STATUS_ROW = 24;
 constexpr std::string_view PRINTING_NOTICE = "Document being printed, press any key to pause";
+constexpr std::string_view PRINTER_ERROR_PROMPT =
+    "Printer error...fix it and press any key to continue or QUIT ";
 constexpr reclib::box PRINTER_LIST{26, 10, 61, 16};
 
 }  // namespace
@@ -173,16 +175,7 @@ void printer_port::send(std::string_view bytes) {
 
 void printer_port::wait_while_not_ready() {
     while (!job().ready()) {
-        program_.clear_row(STATUS_ROW);
-        program_.print_at(STATUS_ROW, 1,
-                          "Printer error...fix it and press any key to continue or QUIT ",
-                          reclib::ATTR_BRIGHT);
-        program_.beep();
-        const key_code key = program_.get_key();
-        program_.clear_row(STATUS_ROW);
-        if (key == KEY_F3) {
-            throw printing_abandoned{printing_abandoned::at_printer_error};
-        }
+        hold(PRINTER_ERROR_PROMPT, printing_abandoned::at_printer_error);
         program_.print_at(STATUS_ROW, 1, PRINTING_NOTICE, reclib::ATTR_BRIGHT);
     }
 }
@@ -192,31 +185,26 @@ void printer_port::pause_when_asked() {
         return;
     }
     static_cast<void>(program_.read_key());
+    hold("Printing paused, press any key to continue or QUIT to abort ",
+         printing_abandoned::at_pause);
+    program_.print_at(STATUS_ROW, 1, PRINTING_NOTICE, reclib::ATTR_BRIGHT);
+}
+
+void printer_port::hold(std::string_view prompt, printing_abandoned::reason why) {
     program_.clear_row(STATUS_ROW);
-    program_.print_at(STATUS_ROW, 1, "Printing paused, press any key to continue or QUIT to abort ",
-                      reclib::ATTR_BRIGHT);
+    program_.print_at(STATUS_ROW, 1, prompt, reclib::ATTR_BRIGHT);
     program_.beep();
     const key_code key = program_.get_key();
     program_.clear_row(STATUS_ROW);
     if (key == KEY_F3) {
-        throw printing_abandoned{printing_abandoned::at_pause};
+        throw printing_abandoned{why};
     }
-    program_.print_at(STATUS_ROW, 1, PRINTING_NOTICE, reclib::ATTR_BRIGHT);
 }
 
 void printer_port::finish() {
     for (const std::unique_ptr<platform::print_job>& port : jobs_) {
         while (port && !port->finish()) {
-            program_.clear_row(STATUS_ROW);
-            program_.print_at(STATUS_ROW, 1,
-                              "Printer error...fix it and press any key to continue or QUIT ",
-                              reclib::ATTR_BRIGHT);
-            program_.beep();
-            const key_code key = program_.get_key();
-            program_.clear_row(STATUS_ROW);
-            if (key == KEY_F3) {
-                throw printing_abandoned{printing_abandoned::at_printer_error};
-            }
+            hold(PRINTER_ERROR_PROMPT, printing_abandoned::at_printer_error);
         }
     }
 }

@@ -54,6 +54,8 @@ private:
     void send(std::string_view bytes);
     void wait_while_not_ready();
     void pause_when_asked();
+    // Shows the prompt on the status row until a key; QUIT throws printing_abandoned.
+    void hold(std::string_view prompt, printing_abandoned::reason why);
 };
 
 }  // namespace qv::ar

@@ -369,18 +369,4 @@ run_decision print_envelope(const office::bill_to_block& bill_to, statement_prin
     return run_decision::go_on;
 }
 
-std::string statement_text(const statement& printed, const office::printer_record& printer,
-                           const office::printer_slot& slot) {
-    printout paper(printer, slot);
-    static_cast<void>(print_statement(printed, paper));
-    return paper.bytes();
-}
-
-std::string envelope_text(const office::bill_to_block& bill_to,
-                          const office::printer_record& printer, const office::printer_slot& slot) {
-    printout paper(printer, slot);
-    static_cast<void>(print_envelope(bill_to, paper));
-    return paper.bytes();
-}
-
 }  // namespace qv::ar

@@ -50,10 +50,4 @@ run_decision print_envelope(const office::bill_to_block& bill_to, statement_prin
 // The bill-to name first name first, without trailing blanks.
 std::string addressee_name(const office::bill_to_block& bill_to);
 
-// The printouts themselves, for a printer slot and its printer definition.
-std::string statement_text(const statement& printed, const office::printer_record& printer,
-                           const office::printer_slot& slot);
-std::string envelope_text(const office::bill_to_block& bill_to,
-                          const office::printer_record& printer, const office::printer_slot& slot);
-
 }  // namespace qv::ar

@@ -1,6 +1,6 @@
 // What the statement and envelope layouts print on: a printer slot of the workstation with its
 // head, and the user beside it, who may be asked before each sheet. The statement run prints on
-// a port; a printout keeps the bytes as text.
+// a port.
 #pragma once
 
 #include <string>
@@ -26,33 +26,6 @@ public:
     virtual sheet_answer ask(std::string_view question) = 0;
     // What is being printed, on the bottom row.
     virtual void show_progress(std::string_view notice) = 0;
-};
-
-// Into a text, as one printer slot with one printer definition would get it, answering every
-// question with "print".
-class printout final : public statement_printer {
-public:
-    printout(const office::printer_record& printer, const office::printer_slot& slot)
-        : printer_(printer), slot_(slot) {}
-
-    void begin_style(office::print_style style) override;
-    printer_head& head() override { return head_; }
-    const office::paper_setting& paper(office::print_style style) const override {
-        return slot_.paper[style];
-    }
-    sheet_answer ask(std::string_view) override { return sheet_answer::print; }
-    void show_progress(std::string_view) override {}
-
-    // What the port has got, underscores sent as blanks.
-    const std::string& bytes() const { return bytes_; }
-
-private:
-    office::printer_record printer_;
-    office::printer_slot slot_;
-    std::string bytes_;
-    printer_head head_{[this](std::string_view sent) { append(sent); }};
-
-    void append(std::string_view sent);
 };
 
 // The bytes that the port gets for a text: an underscore is a blank on paper.

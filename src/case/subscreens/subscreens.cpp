@@ -1,6 +1,9 @@
 #include "case/subscreens/subscreens.h"
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "case/checks/field_checks.h"
 #include "case/help_topics.h"
@@ -208,6 +211,34 @@ key_code run_stacked(case_program& app, screen_id screen, field_table fields,
     return loaded.run(options);
 }
 
+// A stack of windows whose first is drawn: `run` runs window `index` to the key that ended it.
+// PgDn covers it with the next, which `open` draws, up to window `last`; PgUp, F3 or F1 closes
+// the top window, or leaves from the first.
+void run_window_stack(case_program& app, int last, std::string_view full,
+                      const std::function<key_code(int)>& run,
+                      const std::function<void(int)>& open) {
+    int index = 0;
+    std::vector<std::unique_ptr<covered_screen>> windows;
+    for (;;) {
+        const key_code key = run(index);
+        if (key == KEY_PGUP || key == KEY_F3 || key == KEY_F1) {
+            if (index == 0) {
+                return;
+            }
+            --index;
+            windows.pop_back();
+        } else if (key == KEY_PGDN) {
+            if (index == last) {
+                app.show_message(full);
+                continue;
+            }
+            ++index;
+            windows.push_back(std::make_unique<covered_screen>(app));
+            open(index);
+        }
+    }
+}
+
 }  // namespace
 
 field_table enlistment_fields(enlistment_block& e, int steps) {
@@ -263,32 +294,19 @@ void run_veteran_screens(case_program& app) {
     const covered_screen covered(app);
     draw_stacked_window(app, VETERAN_WINDOW, "Veteran's Information", false);
     const screen_options main_options{.on_start = [&app](field_slots&) { show_vet_codes(app); }};
-    int index = 0;
-    std::vector<std::unique_ptr<covered_screen>> windows;
-    for (;;) {
-        const key_code key =
-            index == 0 ? run_stacked(app, SCREEN_VETERAN, veteran_fields(app), main_options)
-                       : run_stacked(app, SCREEN_ENLISTMENT,
-                                     enlistment_fields(veteran.enlistments[index], index));
-        if (key == KEY_PGUP || key == KEY_F3 || key == KEY_F1) {
-            if (index == 0) {
-                return;
-            }
-            --index;
-            windows.pop_back();
-        } else if (key == KEY_PGDN) {
-            if (index == 2) {
-                app.show_message("Can't add more than two additional veteran enlisment screens.");
-                continue;
-            }
-            ++index;
-            windows.push_back(std::make_unique<covered_screen>(app));
+    run_window_stack(
+        app, 2, "Can't add more than two additional veteran enlisment screens.",
+        [&](int index) {
+            return index == 0 ? run_stacked(app, SCREEN_VETERAN, veteran_fields(app), main_options)
+                              : run_stacked(app, SCREEN_ENLISTMENT,
+                                            enlistment_fields(veteran.enlistments[index], index));
+        },
+        [&app](int index) {
             draw_stacked_window(app, moved(ENLISTMENT_WINDOW, index),
                                 index == 1 ? "Additional Veteran Information - 1"
                                            : "Additional Veteran Information - 2",
                                 index == 2);
-        }
-    }
+        });
 }
 
 void run_nosology_window(case_program& app) {
@@ -297,31 +315,19 @@ void run_nosology_window(case_program& app) {
 
 void run_disposition_screens(case_program& app) {
     const covered_screen covered(app);
-    int index = 0;
-    std::vector<std::unique_ptr<covered_screen>> windows;
     draw_stacked_window(app, moved(DISPOSITION_WINDOW, 1), "Additional Disposition Information - 1",
                         false);
-    for (;;) {
-        const key_code key = run_stacked(
-            app, SCREEN_DISPOSITION,
-            disposition_fields(app, app.case_detail.additional_dispositions[index], index + 1));
-        if (key == KEY_PGUP || key == KEY_F3 || key == KEY_F1) {
-            if (index == 0) {
-                return;
-            }
-            --index;
-            windows.pop_back();
-        } else if (key == KEY_PGDN) {
-            if (index == 1) {
-                app.show_message("Can't add more than two additional dispositions.");
-                continue;
-            }
-            ++index;
-            windows.push_back(std::make_unique<covered_screen>(app));
+    run_window_stack(
+        app, 1, "Can't add more than two additional dispositions.",
+        [&app](int index) {
+            return run_stacked(
+                app, SCREEN_DISPOSITION,
+                disposition_fields(app, app.case_detail.additional_dispositions[index], index + 1));
+        },
+        [&app](int index) {
             draw_stacked_window(app, moved(DISPOSITION_WINDOW, index + 1),
                                 "Additional Disposition Information - 2", true);
-        }
-    }
+        });
 }
 
 field_result open_veteran_windows(case_program& app, const field_visit& visit) {

@@ -9,8 +9,6 @@
 
 namespace qv::companions {
 
-inline constexpr int COLOUR_SETS = 10;
-
 bool is_statement_form(int form);
 // 0 with no company identifier; else 100 to 199, 200 to 204 or 300 to 399 (method x 100 + variant).
 bool is_bookkeeping_method(int method);

@@ -279,10 +279,6 @@ void form::set_hidden(int index, bool hidden) {
     }
 }
 
-bool form::is_hidden(int index) const {
-    return slots_[index].has(HIDDEN);
-}
-
 void form::store(int index) {
     const form_slot& field = slots_[index];
     const form_field& where = fields_[index];

@@ -84,7 +84,6 @@ public:
     // Reads the field's value from the record again and shows it.
     void reload(int index);
     void set_hidden(int index, bool hidden);
-    bool is_hidden(int index) const;
     // Stores the current field and runs its validator; true when the cursor may leave.
     bool leave_current(int direction);
     // Moves on as Enter would.

@@ -107,7 +107,7 @@ bool add_typed_tax(case_sums& sums, int code, double amount) {
     } else if (code == CODE_LOCAL_TAX) {
         sums.local_tax += amount;
     }
-    return code == CODE_STATE_TAX || code == CODE_LOCAL_TAX;
+    return is_tax_code(code);
 }
 
 void add_allowance(case_sums& sums, int code, double amount, const tax_settings& tax) {

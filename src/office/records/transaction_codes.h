@@ -29,6 +29,10 @@ inline constexpr code_range MERCHANDISE_CODES{4700, 4899};
 inline constexpr code_range ALLOWANCE_CODES{4900, 4999};
 inline constexpr code_range CASH_ADVANCE_CODES{9000, 9499};
 
+constexpr bool is_tax_code(int code) {
+    return code == CODE_STATE_TAX || code == CODE_LOCAL_TAX;
+}
+
 constexpr bool is_charge_code(int code) {
     return SALES_CODES.contains(code) || CASH_ADVANCE_CODES.contains(code);
 }

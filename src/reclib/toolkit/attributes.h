@@ -14,12 +14,8 @@ enum attribute_entry : int {
     ATTR_HINT = 2,    // help lines, marks and shadows
     ATTR_RED = 3,
     ATTR_CAPTION = 4,
-    ATTR_REVERSE = 5,
     ATTR_SELECTED = 6,  // the bar of a list
     ATTR_FRAME = 7,     // the program's frame and its rules
-    ATTR_ON_RED = 8,
-    ATTR_ON_BROWN = 9,
-    ATTR_SCROLLED_IN = 10,
     ATTR_MAGENTA = 14,
     ATTR_TITLE_BAR = 15,
 };
@@ -37,12 +33,8 @@ inline constexpr std::array<attribute_pair, ATTR_TITLE_BAR + 1> attribute_table 
     table[ATTR_HINT]        = {0x0E, 0x0F};
     table[ATTR_RED]         = {0x04, 0x0F};
     table[ATTR_CAPTION]     = {0x30, 0x70};
-    table[ATTR_REVERSE]     = {0x70, 0x70};
     table[ATTR_SELECTED]    = {0x17, 0x70};
     table[ATTR_FRAME]       = {0x01, 0x07};
-    table[ATTR_ON_RED]      = {0x47, 0x70};
-    table[ATTR_ON_BROWN]    = {0x60, 0x70};
-    table[ATTR_SCROLLED_IN] = {0x00, 0x00};
     table[ATTR_MAGENTA]     = {0x05, 0x0F};
     table[ATTR_TITLE_BAR]   = {0x13, 0x70};
     // clang-format on

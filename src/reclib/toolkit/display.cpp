@@ -66,14 +66,6 @@ void display::clear_window(const box& area) {
     pc.screen.fill(area, {});
 }
 
-void display::scroll_window(scroll way, const box& area) {
-    if (way == scroll::up) {
-        pc.screen.scroll_up(area, colour_of(ATTR_SCROLLED_IN));
-    } else {
-        pc.screen.scroll_down(area, colour_of(ATTR_SCROLLED_IN));
-    }
-}
-
 void display::clear_row(int row) {
     for (int column = 1; column < LAST_COLUMN; ++column) {
         pc.screen.put({row, column}, {' ', pc.screen.at({row, column}).colour});

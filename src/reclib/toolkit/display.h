@@ -19,8 +19,6 @@ inline constexpr int MESSAGE_ROW = 22;
 inline constexpr int PROMPT_ROW = 23;
 inline constexpr int LAST_ROW = 24;
 
-enum class scroll { up, down };
-
 class display {
 public:
     // Monochrome when the terminal is, unless QVTERM says otherwise.
@@ -45,7 +43,6 @@ public:
     void put_chars_attr(int row, int column, char character, attribute_entry attr, int count = 1);
     void highlight(int row, int column, int count, bool on);
     void clear_window(const box& area);
-    void scroll_window(scroll way, const box& area);
 
     // Spares the two edge columns and leaves the cursor in column 1.
     void clear_row(int row);

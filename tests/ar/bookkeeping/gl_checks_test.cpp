@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ar/bookkeeping/books.h"
+#include "ar/bookkeeping/stored_ledger.h"
 #include "office/files/catalogue.h"
 #include "support/test_office.h"
 
@@ -114,33 +115,6 @@ TEST_F(gl_checks_test, a_transaction_that_cannot_be_read_is_reported_and_f3_ends
     EXPECT_THAT(talk.messages, ElementsAre(::testing::StartsWith("Can't find A/R record - "),
                                            "AR: Bad GL code: 5000",
                                            ::testing::StartsWith("Can't find A/R record - ")));
-}
-
-TEST(payor_cases, come_from_the_highest_balance_down) {
-    testing::test_office office;
-    const auto payor_case = [&](std::string_view name, std::string_view number, double balance,
-                                std::string_view payor) {
-        office.add_case(name, number, [&](office::case_record& head, office::case_detail_record&) {
-            head.case_type = text<2>("TW");
-            head.payor_number = text<9>::padded(payor);
-            head.sums.balance = balance;
-        });
-    };
-    payor_case("LOW, ONE", "26-001", 10, "P100");
-    payor_case("HIGH, TWO", "26-002", 900, "P100");
-    payor_case("OTHER, THREE", "26-003", 500, "P200");
-    auto cases = office.records.files().open<office::case_record>();
-    recording_talk talk;
-    const std::vector<record_position> positions =
-        collect_payor_cases(cases, text<9>::padded("P100"), talk);
-    EXPECT_THAT(talk.messages, IsEmpty());
-    std::vector<std::string> names;
-    for (const record_position position : positions) {
-        office::case_record head{};
-        ASSERT_EQ(cases.btrv_get_direct(position, head), BTRV_OK);
-        names.emplace_back(head.key.name.trimmed());
-    }
-    EXPECT_THAT(names, ElementsAre("HIGH, TWO", "LOW, ONE"));
 }
 
 }  // namespace

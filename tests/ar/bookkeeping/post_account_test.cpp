@@ -5,6 +5,7 @@
 
 #include "ar/bookkeeping/books.h"
 #include "ar/bookkeeping/sample_account.h"
+#include "ar/bookkeeping/stored_ledger.h"
 #include "office/files/catalogue.h"
 #include "support/test_office.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ar/statements/paper.h"
+#include "ar/statements/printout.h"
 #include "office/records/transaction_codes.h"
 
 namespace qv::ar {
@@ -12,9 +13,11 @@ namespace {
 
 using office::ar_transaction;
 using office::packed_date;
+using testing::envelope_text;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::paper_text;
+using testing::statement_text;
 
 constexpr packed_date STATEMENT_DATE{26, 12, 2026};
 

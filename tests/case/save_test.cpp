@@ -83,6 +83,32 @@ TEST_F(saving, a_renamed_case_takes_every_kind_of_dependent_along) {
                                     "DOE,=JANE===================== 26-002==="));
 }
 
+TEST_F(saving, a_transaction_that_another_workstation_holds_is_told_and_the_others_follow) {
+    const case_key old_key = add_full_case("DOE, JANE", "26-001");
+    for (const float amount : {-20.0F, -30.0F}) {
+        ar_transaction line{};
+        line.owner = old_key;
+        line.amount = amount;
+        line.code = 1160;
+        office.records.insert(line);
+    }
+    auto held = office.records.files().open<ar_transaction>();
+    ar_transaction first{};
+    ASSERT_EQ(held.btrv_get(GET_GREATER_OR_EQUAL + NO_WAIT_LOCK, AR_BY_CASE, old_key, first),
+              BTRV_OK);
+    run_piece(
+        [&](case_program& app) {
+            load(app, old_key);
+            app.current_case.key.funeral_number = text<9>::padded("26-002");
+            save_case(app, KEY_F1);
+        },
+        shows("Error writing A/R record - 84"), " ");
+    EXPECT_EQ(held.btrv_close(), BTRV_OK);
+    EXPECT_EQ(office.records.all<ar_transaction>(AR_BY_CASE, old_key).size(), 1U);
+    EXPECT_EQ(office.records.all<ar_transaction>(AR_BY_CASE, key_of("DOE, JANE", "26-002")).size(),
+              2U);
+}
+
 TEST_F(saving, a_rename_refused_as_a_duplicate_moves_nothing) {
     const case_key first = add_full_case("DOE, JANE", "26-001");
     office.add_case("DOE, JANE", "26-002", [](case_record& head, case_detail_record&) {

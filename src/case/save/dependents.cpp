@@ -36,15 +36,27 @@ void report(case_program& app, btrv_status status, std::string_view failure) {
     }
 }
 
-void rekey_transactions(case_program& app, const case_key& from, const case_record& to) {
+// Writes the case's name, funeral number and payor number into every transaction filed under
+// `from`. One that cannot be read or written is told of, and the others still follow the case.
+void ar_rekey_transaction(case_program& app, const case_key& from, const case_record& to) {
     app.with_file<ar_transaction>([&](record_file<ar_transaction>& file) {
+        std::vector<record_position> positions;
+        if (file.run_positions(AR_BY_CASE, from, positions) != BTRV_OK || positions.empty()) {
+            return;
+        }
         announce(app, PROMPT_ROW, "Updating A/R records...");
-        const auto rekey = [&](ar_transaction& line) {
+        for (const record_position position : positions) {
+            ar_transaction line;
+            if (file.btrv_get_direct(position, line) != BTRV_OK) {
+                app.show_message(format("Can't get A/R record - %d", file.status()));
+                continue;
+            }
             line.owner = to.key;
             line.payor_number = to.payor_number;
-            return file.btrv_update(line);
-        };
-        report(app, file.for_each_in_run(AR_BY_CASE, from, rekey), "Error writing A/R record");
+            if (file.btrv_update(line) != BTRV_OK) {
+                app.show_message(format("Error writing A/R record - %d", file.status()));
+            }
+        }
     });
 }
 
@@ -91,7 +103,7 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
     }
     if (change.key) {
         announce(app, PROMPT_ROW, "Finding A/R records...");
-        rekey_transactions(app, from, to);
+        ar_rekey_transaction(app, from, to);
         announce(app, PROMPT_ROW, "Finding TODO record...");
         rekey_todo(app, from, to.key);
         announce(app, PROMPT_ROW, "Finding FOLDERS...");

@@ -201,19 +201,4 @@ void ar_account::recompute_sums() {
     written_off = bad_debt;
 }
 
-void ar_account::ar_rekey_transaction() {
-    const case_record& account = app_.current_case;
-    for (auto& line : lines) {
-        if (file.btrv_get_direct(line.position, line.record) != BTRV_OK) {
-            app_.show_message(format("Can't get A/R record - %d", file.status()));
-            return;
-        }
-        line.record.owner = account.key;
-        line.record.payor_number = account.payor_number;
-        if (file.btrv_update(line.record) != BTRV_OK) {
-            app_.show_message(format("Error writing A/R record - %d", file.status()));
-        }
-    }
-}
-
 }  // namespace qv::reclib

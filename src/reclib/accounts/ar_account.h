@@ -48,8 +48,6 @@ public:
     // Deletes every transaction. The sums then describe those that could not be deleted, if any.
     // True when none is left.
     bool ar_delete_all();
-    // Writes the case's name, funeral number and payor number into every transaction.
-    void ar_rekey_transaction();
 
     int count() const { return static_cast<int>(lines.size()); }
     // The sum of the transactions before `index`, and with it.

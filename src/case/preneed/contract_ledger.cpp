@@ -24,10 +24,6 @@ constexpr int SHOWN_WHEN_LONG = 6;  // a long ledger opens on its last lines
 constexpr box ENTRY_WINDOW = {8, 10, 72, 13};
 constexpr char LINE_MARK = '\x10';
 
-constexpr std::string_view INSERT_HINT =
-    " Press INS to add a transaction; DEL to delete a transaction.";
-constexpr std::string_view INTEREST_HINT =
-    "  Press F11:Interest to calculate interest; F9:A/R to view notes.";
 constexpr std::string_view LEAVE_QUESTION =
     "Are you sure you want to leave this transaction without saving? (Y/N) ";
 
@@ -81,11 +77,8 @@ void contract_ledger::pn_draw_line(int index) {
         return;
     }
     const preneed_transaction& line = visit_.transactions[index].record;
-    app_.print_at(row, 1, date_to_text(line.date), ATTR_TEXT);
-    app_.print_at(row, 11, fit(line.explanation.view(), 44), ATTR_TEXT);
-    app_.print_at(row, 56, format("%04d", int{line.code}), ATTR_TEXT);
-    app_.print_at(row, 61, format("%9.2f", double{line.amount}), ATTR_TEXT);
-    app_.print_at(row, 71, format("%8.2f", running_balance(visit_.transactions, index)), ATTR_TEXT);
+    draw_ledger_line(app_, row, line.date, line.explanation.view(), int{line.code},
+                     double{line.amount}, running_balance(visit_.transactions, index));
 }
 
 void contract_ledger::draw_lines() {
@@ -96,8 +89,7 @@ void contract_ledger::draw_lines() {
 
 void contract_ledger::draw_hints(std::string_view help_line) {
     app_.print_row(MESSAGE_ROW, help_line, ATTR_HINT);
-    app_.print_row(PROMPT_ROW, INSERT_HINT, ATTR_HINT);
-    app_.print_row(LAST_ROW, INTEREST_HINT, ATTR_HINT);
+    draw_ledger_keys(app_);
 }
 
 void contract_ledger::highlight(bool on) {
@@ -392,8 +384,7 @@ interest_result contract_ledger::pn_interest(packed_date end_date) {
     app_.print_at(PROMPT_ROW, 1, "Calculating interest...", ATTR_BRIGHT);
     const std::optional<char> finance_type = finance_type_of(app_, visit_.contract.finance_code);
     if (!finance_type) {
-        app_.print_row(PROMPT_ROW, INSERT_HINT, ATTR_HINT);
-        app_.print_row(LAST_ROW, INTEREST_HINT, ATTR_HINT);
+        draw_ledger_keys(app_);
         return {};
     }
     std::vector<preneed_transaction> lines;

@@ -137,14 +137,12 @@ void ar_list::ar_format_line(int index) {
         return;
     }
     const ar_transaction& transaction = account_.lines[index].record;
-    app_.print_at(row, 1, date_to_text(transaction.date), ATTR_TEXT);
+    draw_ledger_line(app_, row, transaction.date, transaction.explanation.view(),
+                     transaction.code.value(), static_cast<double>(transaction.amount),
+                     account_.balance_after(index));
     if (has_company()) {
         app_.print_at(row, 10, transaction.is_unposted() ? "#" : " ", ATTR_HINT);
     }
-    app_.print_at(row, 11, fit(transaction.explanation.view(), 44), ATTR_TEXT);
-    app_.print_at(row, 56, format("%04d", transaction.code.value()), ATTR_TEXT);
-    app_.print_at(row, 61, format("%9.2f", static_cast<double>(transaction.amount)), ATTR_TEXT);
-    app_.print_at(row, 71, format("%8.2f", account_.balance_after(index)), ATTR_TEXT);
 }
 
 void ar_list::draw_lines() {
@@ -155,8 +153,7 @@ void ar_list::draw_lines() {
 
 void ar_list::draw_hints(std::string_view help_line) {
     app_.print_row(MESSAGE_ROW, help_line, ATTR_HINT);
-    app_.print_row(PROMPT_ROW, INSERT_HINT, ATTR_HINT);
-    app_.print_row(LAST_ROW, INTEREST_HINT, ATTR_HINT);
+    draw_ledger_keys(app_);
 }
 
 void ar_list::highlight(bool on) {
@@ -657,6 +654,20 @@ void draw_ar_frame(display& ui) {
     }
     ui.print_at(2, 78, "%", ATTR_TEXT);
     ui.print_at(4, 76, "[ ]", ATTR_FRAME);
+}
+
+void draw_ledger_line(record_program& app, int row, packed_date date, std::string_view explanation,
+                      int code, double amount, double balance) {
+    app.print_at(row, 1, date_to_text(date), ATTR_TEXT);
+    app.print_at(row, 11, fit(explanation, 44), ATTR_TEXT);
+    app.print_at(row, 56, format("%04d", code), ATTR_TEXT);
+    app.print_at(row, 61, format("%9.2f", amount), ATTR_TEXT);
+    app.print_at(row, 71, format("%8.2f", balance), ATTR_TEXT);
+}
+
+void draw_ledger_keys(record_program& app) {
+    app.print_row(PROMPT_ROW, INSERT_HINT, ATTR_HINT);
+    app.print_row(LAST_ROW, INTEREST_HINT, ATTR_HINT);
 }
 
 void ar_notes_window(record_program& app) {

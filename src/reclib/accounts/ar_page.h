@@ -29,6 +29,13 @@ enum class ar_visit { not_opened, abandoned, deleted, kept };
 // stored transactions.
 ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_sums);
 
+// A transaction's line as the account and a contract's ledger show it: date, explanation, code,
+// amount and the running balance after it.
+void draw_ledger_line(record_program& app, int row, office::packed_date date,
+                      std::string_view explanation, int code, double amount, double balance);
+// The two rows that tell the keys of such a list.
+void draw_ledger_keys(record_program& app);
+
 // Edits the case's four notes on its account in a window (screen 6).
 void ar_notes_window(record_program& app);
 

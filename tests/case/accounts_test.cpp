@@ -34,10 +34,7 @@ protected:
     int on_accounts_page(const case_key& key, const Steps&... steps) {
         return run_piece(
             [&](case_program& app) {
-                bool in_use = false;
-                ASSERT_TRUE(read_locked(app, key, in_use));
-                ASSERT_TRUE(ensure_case_detail(app));
-                app.take_loaded_case();
+                load(app, key);
                 open_accounts_page(app);
             },
             steps...);
@@ -234,10 +231,7 @@ TEST_F(accounts, f3_puts_the_header_back_and_deletes_nothing) {
     const case_key key = add_billed_case();
     run_piece(
         [&](case_program& app) {
-            bool in_use = false;
-            ASSERT_TRUE(read_locked(app, key, in_use));
-            ASSERT_TRUE(ensure_case_detail(app));
-            app.take_loaded_case();
+            load(app, key);
             open_accounts_page(app);
             EXPECT_EQ(app.current_case.status, STATUS_RECEIVABLE);
             EXPECT_EQ(app.current_case.due_date, (packed_date{20, 12, 2026}));

@@ -56,10 +56,7 @@ protected:
     int in_ledger(const Steps&... steps) {
         return run_piece(
             [&](case_program& app) {
-                bool in_use = false;
-                ASSERT_TRUE(read_locked(app, key_, in_use));
-                ASSERT_TRUE(ensure_case_detail(app));
-                app.take_loaded_case();
+                load(app, key_);
                 open_preneed_page(app);
             },
             "<Enter>", "<Down*12>", steps...);
@@ -208,10 +205,7 @@ TEST_F(contract_ledger_page, a_full_ledger_takes_no_more_but_can_still_be_change
 TEST_F(contract_ledger_page, a_contract_without_a_number_takes_no_transactions) {
     run_piece(
         [&](case_program& app) {
-            bool in_use = false;
-            ASSERT_TRUE(read_locked(app, key_, in_use));
-            ASSERT_TRUE(ensure_case_detail(app));
-            app.take_loaded_case();
+            load(app, key_);
             open_preneed_page(app);
         },
         "Y", "<Down*12>", "<Ins>Gift<Enter>1110<Enter>100<F1>", "<F3>Y");

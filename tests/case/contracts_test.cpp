@@ -41,13 +41,6 @@ protected:
         return key;
     }
 
-    static void load(case_program& app, const case_key& key) {
-        bool in_use = false;
-        ASSERT_TRUE(read_locked(app, key, in_use));
-        ASSERT_TRUE(ensure_case_detail(app));
-        app.take_loaded_case();
-    }
-
     // Types the steps on the preneed page of the case that add_case_with_contracts() adds.
     template <class... Steps>
     void on_preneed_page(const Steps&... steps) {

@@ -52,10 +52,7 @@ protected:
     void on_the_page(const case_key& key, const Steps&... steps) {
         run_piece(
             [&](case_program& app) {
-                bool in_use = false;
-                ASSERT_TRUE(read_locked(app, key, in_use));
-                ASSERT_TRUE(ensure_case_detail(app));
-                app.take_loaded_case();
+                load(app, key);
                 open_preneed_page(app);
             },
             "<Enter>", steps...);

@@ -5,7 +5,9 @@
 
 #include "case/case_main.h"
 #include "case/case_program.h"
+#include "case/find/find_case.h"
 #include "office/records/survivor_record.h"
+#include "reclib/case_detail.h"
 #include "support/record_files.h"
 #include "support/test_office.h"
 #include "support/workstation.h"
@@ -36,6 +38,14 @@ protected:
                 piece(app);
             },
             steps...);
+    }
+
+    // Loads the case into the program as a find would.
+    static void load(case_program& app, const case_key& key) {
+        bool in_use = false;
+        ASSERT_TRUE(read_locked(app, key, in_use));
+        ASSERT_TRUE(ensure_case_detail(app));
+        app.take_loaded_case();
     }
 
     // A stand-in for the inventory's program, which the case program tells of its changes.

@@ -44,10 +44,7 @@ TEST_F(page_one, the_name_and_funeral_number_of_a_stored_case_recall_it) {
 TEST_F(page_one, quitting_writes_back_sums_that_alone_changed) {
     const case_key key = office.add_case("DOE, JANE", "26-001");
     const int code = run_piece([&](case_program& app) {
-        bool in_use = false;
-        ASSERT_TRUE(read_locked(app, key, in_use));
-        ASSERT_TRUE(ensure_case_detail(app));
-        app.take_loaded_case();
+        load(app, key);
         app.current_case.sums.balance = 125.5;
         quit(app);
         EXPECT_TRUE(app.quitting);

@@ -37,14 +37,6 @@ protected:
         return key;
     }
 
-    // Loads the case into the program as a find would.
-    static void load(case_program& app, const case_key& key) {
-        bool in_use = false;
-        ASSERT_TRUE(read_locked(app, key, in_use));
-        ASSERT_TRUE(ensure_case_detail(app));
-        app.take_loaded_case();
-    }
-
     std::size_t count_under(const case_key& key) const {
         std::size_t count = survivors_of(key).size();
         count += office.records.all<ar_transaction>(AR_BY_CASE, key).size();

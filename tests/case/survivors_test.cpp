@@ -44,10 +44,7 @@ TEST_F(survivors, a_rename_takes_every_survivor_along_not_only_those_listed) {
     const case_key key = add_case_with(many);
     run_piece(
         [&](case_program& app) {
-            bool in_use = false;
-            ASSERT_TRUE(read_locked(app, key, in_use));
-            ASSERT_TRUE(ensure_case_detail(app));
-            app.take_loaded_case();
+            load(app, key);
             app.current_case.key.name = text<30>::padded("DOE, JANET");
             save_case(app, KEY_F1);
         },

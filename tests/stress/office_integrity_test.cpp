@@ -49,6 +49,11 @@ TEST(office_integrity, names_every_record_left_without_its_case_and_every_wrong_
                         [](case_record& moe) { moe.sums.balance = 10; });
     change<category_record>(office, text<4>::padded("C1"),
                             [](category_record& casket) { casket.on_hand = 5; });
+    // A payor's summary account holds the sums of the payor's cases and no transactions.
+    office.add_case("COUNTY WELFARE", "P100", [](case_record& summary, case_detail_record&) {
+        summary.status = STATUS_PAYOR_SUMMARY;
+        summary.sums.balance = 1900;
+    });
 
     EXPECT_THAT(integrity_faults(office.records),
                 UnorderedElementsAre(

@@ -1,5 +1,7 @@
 #include "support/key_names.h"
 
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 #include "platform/base/code_page.h"
@@ -7,8 +9,10 @@
 
 namespace qv::testing {
 
-const std::vector<named_key>& named_keys() {
-    static const std::vector<named_key> KEYS = {
+namespace {
+
+std::vector<named_key> table_of_names() {
+    return {
         {"Enter", KEY_ENTER, "Enter"},
         {"Esc", KEY_ESC, "Escape"},
         {"Tab", KEY_TAB, "Tab"},
@@ -69,6 +73,49 @@ const std::vector<named_key>& named_keys() {
         {"Alt-Minus", KEY_F11, "M--"},
         {"Alt-Equals", KEY_F12, "M-="},
     };
+}
+
+// The Shift, Ctrl and Alt forms of F1 to F12 that the table above does not name, in the PC's
+// codes: F1 to F10 in runs of ten from Shift-F1, F11 and F12 in pairs after F12 itself.
+std::vector<named_key> function_key_forms(const std::vector<named_key>& named) {
+    struct form {
+        std::string_view name;
+        std::string_view tmux;
+        key_code first;
+        key_code eleventh;
+    };
+    constexpr form FORMS[] = {
+        {"Shift", "S", KEY_SHIFT_F1, KEY_F12 + 1},
+        {"Ctrl", "C", KEY_SHIFT_F1 + 10, KEY_F12 + 3},
+        {"Alt", "M", KEY_SHIFT_F1 + 20, KEY_F12 + 5},
+    };
+    static std::deque<std::string> names;  // the views below point into these
+    std::vector<named_key> forms;
+    for (const form& each : FORMS) {
+        for (int number = 1; number <= 12; ++number) {
+            const key_code code =
+                number <= 10 ? each.first + number - 1 : each.eleventh + number - 11;
+            const std::string name = format("%s-F%d", std::string(each.name).c_str(), number);
+            if (std::ranges::none_of(named,
+                                     [&](const named_key& key) { return key.name == name; })) {
+                names.push_back(name);
+                names.push_back(format("%s-F%d", std::string(each.tmux).c_str(), number));
+                forms.push_back({names[names.size() - 2], code, names.back()});
+            }
+        }
+    }
+    return forms;
+}
+
+}  // namespace
+
+const std::vector<named_key>& named_keys() {
+    static const std::vector<named_key> KEYS = [] {
+        std::vector<named_key> keys = table_of_names();
+        const std::vector<named_key> forms = function_key_forms(keys);
+        keys.insert(keys.end(), forms.begin(), forms.end());
+        return keys;
+    }();
     return KEYS;
 }
 

@@ -178,6 +178,9 @@ void check_balances(const record_station& records, std::vector<std::string>& fau
     }
     constexpr double HALF_A_CENT = 0.005;
     for (const case_record& account : records.all<case_record>()) {
+        if (account.status == STATUS_PAYOR_SUMMARY) {
+            continue;  // it holds its payor's cases' sums, as they were when it was made
+        }
         const double stored = account.sums.balance;
         const double summed = sums[std::string(as_characters(bytes_of(account.key)))];
         if (std::abs(stored - summed) >= HALF_A_CENT) {

@@ -6,7 +6,8 @@
 //     every stock item, sale and reservation has its category, and a reservation for a funeral
 //     case its case;
 //     every category's on-hand quantity is the sum of its stock's quantities;
-//     every account's stored balance is the sum of its stored transactions.
+//     every account's stored balance is the sum of its stored transactions, but for a payor's
+//     summary account, whose balance is that of its payor's cases.
 #pragma once
 
 #include <string>

@@ -17,6 +17,8 @@ constexpr std::string_view DIGITS = "0123456789";
 constexpr std::string_view PUNCTUATION = ",.-/'&#:*?()+<";
 constexpr std::string_view LETTERS_437 = "\x82\xA5\x81\x87";  // é Ñ ü ç
 
+constexpr std::string_view ANSWERS = "YNyn";  // to the questions that the programs ask
+
 constexpr std::array CURSOR = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
 constexpr std::array MOVES = {KEY_TAB, KEY_SHIFT_TAB, KEY_PGUP, KEY_PGDN, KEY_HOME, KEY_END};
 constexpr std::array EDITS = {KEY_BACKSPACE, KEY_DEL, KEY_INS, KEY_CTRL_BACKSPACE};
@@ -36,12 +38,30 @@ constexpr key_code F3[] = {KEY_F3};
 constexpr key_code ESC[] = {KEY_ESC};
 constexpr key_code CTRL_C[] = {KEY_CTRL_C};
 
-// Every other key that has a name: the shifted, Ctrl and Alt forms.
+bool is_function_key_form(const testing::named_key& key) {
+    return key.name.find("-F") != std::string_view::npos;
+}
+
+// The Shift, Ctrl and Alt forms of the function keys.
+const std::vector<key_code>& function_key_forms() {
+    static const std::vector<key_code> KEYS = [] {
+        std::vector<key_code> keys;
+        for (const testing::named_key& key : testing::named_keys()) {
+            if (is_function_key_form(key)) {
+                keys.push_back(key.code);
+            }
+        }
+        return keys;
+    }();
+    return KEYS;
+}
+
+// Every other key that has a name: Ctrl with a cursor key, Shift with an arrow, Alt-P.
 const std::vector<key_code>& other_named_keys() {
     static const std::vector<key_code> KEYS = [] {
         std::vector<key_code> keys;
         for (const testing::named_key& key : testing::named_keys()) {
-            if (!is_printable(key.code) && key.code > KEY_EXT &&
+            if (!is_printable(key.code) && key.code > KEY_EXT && !is_function_key_form(key) &&
                 std::ranges::count(CURSOR, key.code) + std::ranges::count(MOVES, key.code) +
                         std::ranges::count(EDITS, key.code) +
                         std::ranges::count(FUNCTIONS, key.code) ==
@@ -55,14 +75,26 @@ const std::vector<key_code>& other_named_keys() {
     return KEYS;
 }
 
-// In thousandths.
+// In thousandths: what people press most where the work is.
 const std::vector<choice>& choices() {
     static const std::vector<choice> CHOICES = {
-        {150, ENTER, {}},      {200, {}, UPPER},    {40, {}, LOWER},
-        {120, {}, DIGITS},     {50, SPACE, {}},     {30, {}, PUNCTUATION},
-        {10, {}, LETTERS_437}, {100, CURSOR, {}},   {80, MOVES, {}},
-        {40, EDITS, {}},       {80, FUNCTIONS, {}}, {20, F3, {}},
-        {10, ESC, {}},         {5, CTRL_C, {}},     {65, other_named_keys(), {}},
+        {150, ENTER, {}},
+        {170, {}, UPPER},
+        {30, {}, LOWER},
+        {110, {}, DIGITS},
+        {50, {}, ANSWERS},
+        {40, SPACE, {}},
+        {30, {}, PUNCTUATION},
+        {10, {}, LETTERS_437},
+        {100, CURSOR, {}},
+        {70, MOVES, {}},
+        {50, EDITS, {}},
+        {80, FUNCTIONS, {}},
+        {50, function_key_forms(), {}},
+        {20, F3, {}},
+        {20, ESC, {}},
+        {5, CTRL_C, {}},
+        {15, other_named_keys(), {}},
     };
     return CHOICES;
 }

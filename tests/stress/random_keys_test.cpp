@@ -1,74 +1,66 @@
-// Each program, with the companions that it starts, fed a seeded stream of random keys on a small
-// office: it neither crashes nor hangs, ends when the keys do, and leaves the office sound.
+// Each program, with the companions that it starts, fed a seeded stream of random keys on a busy
+// office, from each of its start places: it neither crashes nor hangs, ends when the keys do,
+// and leaves the office sound.
 //
 // A stream runs in a child process, so that a crash or a hang ends only the stream; the parent
-// then names the seed and the last keys, ready to replay in a test's script. When the program
-// ends before its keys do, it is started again with the rest. A shorter stream of a seed is the
-// start of a longer one, so halving QUARROW_STREAM_KEYS finds the key that breaks the office.
-// For a longer run:
+// then names the program, the start place, the seed and the keys that led there, as a script to
+// replay in a test. When the program ends before its keys do, it is started again at its start
+// place with the rest. A shorter stream of a seed is the start of a longer one, so halving
+// QUARROW_STREAM_KEYS finds the key that breaks the office. For a longer run (README.md):
 //
-//     QUARROW_STREAM_SEEDS=1-200 QUARROW_STREAM_KEYS=3000 build/sanitize/tests/bin/stress_tests
+//     QUARROW_STREAM_SEEDS=1-100 QUARROW_STREAM_KEYS=3000 build/sanitize/tests/bin/stress_tests
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
-#include "ar/ar_main.h"
-#include "backup/backup_utility.h"
-#include "case/case_main.h"
-#include "export/case_export.h"
-#include "inventory/inventory.h"
 #include "platform/base/strings.h"
-#include "reportgen/program/report_program.h"
-#include "shell/start/start.h"
 #include "stress/key_stream.h"
+#include "stress/start_places.h"
 #include "stress/suite_programs.h"
+#include "support/busy_office.h"
 #include "support/office_integrity.h"
-#include "support/small_office.h"
 
 namespace qv::stress {
 namespace {
 
 using namespace qv::testing;
-using platform::program_entry;
 
-constexpr std::size_t KEYS_PER_STREAM = 250;
+// CI's share: a few minutes under the sanitizers for all the start places together.
+constexpr std::size_t KEYS_PER_STREAM = 600;
 constexpr std::uint32_t FIRST_SEED = 1;
-constexpr std::uint32_t LAST_SEED = 2;
+constexpr std::uint32_t LAST_SEED = 5;
 // Under the sanitizers, on a busy host.
-constexpr auto LONGEST_STREAM = std::chrono::seconds(60);
+constexpr auto LONGEST_START = std::chrono::seconds(30);
+constexpr auto LONGEST_KEY = std::chrono::milliseconds(60);
 constexpr std::size_t KEYS_SHOWN = 40;
+// A run of the program up to its fault is shown whole up to this many keys.
+constexpr std::size_t KEYS_REPLAYED = 300;
 
-struct program_under_test {
-    std::string name;
-    program_entry entry;
-    std::vector<platform::arguments> words;  // a seed takes one of these in turn
+struct place_under_test {
+    const stream_program* program;
+    const start_place* place;
 
-    const platform::arguments& words_for(std::uint32_t seed) const {
-        return words[seed % words.size()];
-    }
+    std::string name() const { return program->name + "_" + place->name; }
 
-    friend void PrintTo(const program_under_test& program, std::ostream* out) {
-        *out << program.name;
+    friend void PrintTo(const place_under_test& under_test, std::ostream* out) {
+        *out << under_test.name();
     }
 };
 
-std::vector<program_under_test> programs() {
-    return {
-        {"quarrow", shell::start_main, {{"NOANIM", "NOMEMY", "NODISK"}}},
-        {"QVNAMES", cases::case_main, {{"1"}}},
-        {"QVAR", ar::ar_main, {{"1"}}},
-        {"QVINV", inventory::inventory_main, {{"4"}}},
-        {"QVR",
-         reportgen::report_main,
-         {{"CASEREG"}, {"SURVIVOR"}, {"ARJOURNL"}, {"PRENEED"}, {"CLERGY"}, {"CEMETERY"}}},
-        {"qvformex", exporter::export_main, {{"C:\\QV\\FORMS\\FORMEX.EXE", "/QV"}}},
-        {"QVBACKER", backup::backup_main, {{}}},
-    };
+std::vector<place_under_test> places_under_test() {
+    std::vector<place_under_test> all;
+    for (const stream_program& program : stream_programs()) {
+        for (const start_place& place : program.places) {
+            all.push_back({&program, &place});
+        }
+    }
+    return all;
 }
 
 std::vector<std::uint32_t> seeds() {
@@ -93,34 +85,43 @@ std::size_t keys_per_stream() {
 
 // What the child process tells its parent, in memory that both see.
 struct stream_progress {
-    std::size_t asked = 0;  // the program has asked for this many keys
-    bool finished = false;  // the stream ran to its end without a failure
+    std::size_t asked = 0;            // the program has asked for this many keys of the stream
+    std::size_t run_began = 0;        // the key at which the program was last started
+    std::size_t runs = 0;             // how often it was started
+    bool finished = false;            // the stream ran to its end without a failure
+    std::array<char, 256> escaped{};  // what an exception that nothing caught said
+
+    void escape(std::string_view what) { what.copy(escaped.data(), escaped.size() - 1); }
 };
 
-// Runs the program again and again until the stream is used up.
-void run_stream(const test_office& office, const program_under_test& program,
-                const platform::arguments& words, const std::vector<key_code>& keys,
-                stream_progress& progress) {
+// Runs the program from its start place again and again until the stream is used up; without
+// keys, once to the place. Only the first run checks that the start place is reached: the stream
+// may since have changed the office under it.
+void run_stream(const test_office& office, const place_under_test& under_test,
+                const std::vector<key_code>& keys, stream_progress& progress) {
     workstation station(office);
     install_companions(station);
     install_menu_programs(station);
     station.may_end_early = true;
-    std::size_t next = 0;
-    while (next < keys.size()) {
-        script steps;
-        for (std::size_t index = next; index < keys.size(); ++index) {
+    const start_place& place = *under_test.place;
+    do {
+        script steps(place.keys);
+        if (progress.runs == 0 && !place.sight.empty()) {
+            steps.add(shows(place.sight));
+        }
+        progress.run_began = progress.asked;
+        ++progress.runs;
+        for (std::size_t index = progress.asked; index < keys.size(); ++index) {
             steps.add([&progress, index] { progress.asked = index + 1; });
             steps.add(typed_key{keys[index]});
         }
-        station.run(program.entry, words, steps);
-        const std::size_t left = (station.terminal.steps_left() + 1) / 2;
-        if (keys.size() - left == next) {
-            ADD_FAILURE() << program.name << " ends without asking for a key:\n"
+        station.run(under_test.program->entry, place.words, steps);
+        if (!keys.empty() && progress.asked == progress.run_began) {
+            ADD_FAILURE() << under_test.name() << " ends without asking for a key of the stream:\n"
                           << station.screen().all() << station.last_words();
             return;
         }
-        next = keys.size() - left;
-    }
+    } while (progress.asked < keys.size());
 }
 
 // How the child process that ran a stream ended.
@@ -139,12 +140,16 @@ struct stream_end {
         if (WEXITSTATUS(status) != 0) {
             return format("crashes with exit code %d (see the report above)", WEXITSTATUS(status));
         }
+        if (progress.escaped[0] != '\0') {
+            return format("ends with an exception that nothing catches: %s",
+                          progress.escaped.data());
+        }
         return progress.finished ? "" : "fails (see above)";
     }
 };
 
-stream_end run_in_child(const test_office& office, const program_under_test& program,
-                        const platform::arguments& words, const std::vector<key_code>& keys) {
+stream_end run_in_child(const test_office& office, const place_under_test& under_test,
+                        const std::vector<key_code>& keys) {
     void* shared = mmap(nullptr, sizeof(stream_progress), PROT_READ | PROT_WRITE,
                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     EXPECT_NE(shared, MAP_FAILED);
@@ -152,13 +157,20 @@ stream_end run_in_child(const test_office& office, const program_under_test& pro
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        run_stream(office, program, words, keys, *progress);
-        progress->finished = !::testing::Test::HasFailure();
+        try {
+            run_stream(office, under_test, keys, *progress);
+            progress->finished = !::testing::Test::HasFailure();
+        } catch (const std::exception& error) {
+            progress->escape(error.what());
+        } catch (...) {
+            progress->escape("(not a std::exception)");
+        }
         std::fflush(nullptr);
         _exit(0);
     }
     stream_end end;
-    const auto deadline = std::chrono::steady_clock::now() + LONGEST_STREAM;
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_START +
+                          LONGEST_KEY * static_cast<int>(keys.size());
     while (!(end.in_time = waitpid(child, &end.status, WNOHANG) == child) &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -172,43 +184,68 @@ stream_end run_in_child(const test_office& office, const program_under_test& pro
     return end;
 }
 
-// The tail of the stream up to the key the program asked for last.
-std::string last_keys(const std::vector<key_code>& keys, std::size_t asked) {
-    const std::size_t end = std::min(asked, keys.size());
-    const std::size_t begin = end > KEYS_SHOWN ? end - KEYS_SHOWN : 0;
-    return as_script({keys.begin() + static_cast<std::ptrdiff_t>(begin),
-                      keys.begin() + static_cast<std::ptrdiff_t>(end)});
+std::string quoted(const std::string& script) {
+    std::string text = "\"";
+    for (const char c : script) {
+        text += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    }
+    return text + '"';
 }
 
-class random_keys : public ::testing::TestWithParam<program_under_test> {};
+// What a test types to replay the run of the program in which the fault showed: the start place,
+// then the stream's keys from the start of that run up to the key the program asked for last.
+std::string replay(const place_under_test& under_test, std::uint32_t seed,
+                   const std::vector<key_code>& keys, const stream_progress& progress) {
+    const start_place& place = *under_test.place;
+    std::string words;
+    for (const std::string& word : place.words) {
+        words += (words.empty() ? "" : ", ") + quoted(word);
+    }
+    const std::size_t end = std::min(progress.asked, keys.size());
+    std::size_t begin = std::min(progress.run_began, end);
+    std::string text = format(
+        "%s from its start place %s, seed %u, at key %zu of %zu, in run %zu of the program\n"
+        "(again: QUARROW_STREAM_SEEDS=%u QUARROW_STREAM_KEYS=%zu --gtest_filter='*/%s')\n",
+        under_test.program->name.c_str(), place.name.c_str(), seed, end, keys.size(), progress.runs,
+        seed, keys.size(), under_test.name().c_str());
+    text += progress.runs > 1 ? "on the busy office as the earlier runs of the stream left it; "
+                              : "on the busy office; ";
+    if (end - begin > KEYS_REPLAYED) {
+        text += format("the last %zu keys of the run follow its first %zu:\n", KEYS_SHOWN,
+                       end - begin - KEYS_SHOWN);
+        begin = end - KEYS_SHOWN;
+    } else {
+        text += "to replay:\n";
+    }
+    const std::string stream = as_script({keys.begin() + static_cast<std::ptrdiff_t>(begin),
+                                          keys.begin() + static_cast<std::ptrdiff_t>(end)});
+    return text + format("    station.run(%s, {%s}, %s,\n                %s);\n",
+                         under_test.program->entry_name.c_str(), words.c_str(),
+                         quoted(place.keys).c_str(), quoted(stream).c_str());
+}
+
+class random_keys : public ::testing::TestWithParam<place_under_test> {};
 
 TEST_P(random_keys, neither_crash_nor_hang_nor_break_the_office) {
-    const program_under_test& program = GetParam();
+    const place_under_test& under_test = GetParam();
     for (const std::uint32_t seed : seeds()) {
         const test_office office;
-        fill_small_office(office);
+        fill_busy_office(office);
         office.write_script("forms\\formex.exe", "exit 0");
         ASSERT_THAT(integrity_faults(office.records), ::testing::IsEmpty());
         const std::vector<key_code> keys = stress::random_keys(seed, keys_per_stream());
-        const stream_end end = run_in_child(office, program, program.words_for(seed), keys);
-        std::string started = program.name;
-        for (const std::string& word : program.words_for(seed)) {
-            started += ' ' + word;
-        }
-        const std::string replay =
-            format("%s, seed %u (QUARROW_STREAM_SEEDS=%u), at key %zu of %zu; the last keys:\n%s\n",
-                   started.c_str(), seed, seed, end.progress.asked, keys.size(),
-                   last_keys(keys, end.progress.asked).c_str());
-        EXPECT_EQ(end.fault(), "") << replay;
-        EXPECT_THAT(integrity_faults(office.records), ::testing::IsEmpty()) << replay;
+        const stream_end end = run_in_child(office, under_test, keys);
+        const std::string how = replay(under_test, seed, keys, end.progress);
+        EXPECT_EQ(end.fault(), "") << how;
+        EXPECT_THAT(integrity_faults(office.records), ::testing::IsEmpty()) << how;
         if (HasFailure()) {
             return;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(each_program, random_keys, ::testing::ValuesIn(programs()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(each_start_place, random_keys, ::testing::ValuesIn(places_under_test()),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace
 }  // namespace qv::stress

@@ -1,0 +1,159 @@
+#include "stress/start_places.h"
+
+#include "ar/ar_main.h"
+#include "backup/backup_utility.h"
+#include "case/case_main.h"
+#include "export/case_export.h"
+#include "inventory/inventory.h"
+#include "reportgen/program/report_program.h"
+#include "shell/start/start.h"
+
+namespace qv::stress {
+namespace {
+
+// The case program's way to a case of the busy office, by the first letters of its name.
+std::string find(std::string_view name) {
+    return "<F2>f" + std::string(name) + "<Enter><Enter>";
+}
+
+// A new at-need case with its funeral number, its name and a date of death.
+std::string new_case(std::string_view funeral_number, std::string_view name) {
+    return std::string(funeral_number) + "<Enter><Enter>" + std::string(name) +
+           "<Enter><Down*16>122626<Enter>";
+}
+
+std::vector<start_place> case_places() {
+    const platform::arguments level = {"1"};
+    // clang-format off
+    return {
+        {"start",                        level, "",                                                "Add/Change a record - pg 1"},
+        {"found_case_page_1",            level, find("DOE"),                                       "DOE, JANE"},
+        {"found_case_page_2",            level, find("DOE") + "<F7>2",                             "pg 2"},
+        {"found_case_page_3",            level, find("ABLE") + "<F7>3",                            "pg 3"},
+        {"found_case_page_4",            level, find("ROE") + "<F7>4",                             "pg 4"},
+        {"found_case_page_5",            level, find("ABLE") + "<F7>5",                            "ABLE, ALICE"},
+        {"long_survivor_list",           level, find("HILL") + "<F7>5<Ctrl-End>",                  "HILL, CHILD 20"},
+        {"totals_summary",               level, find("DOE") + "<F7>4<PgDn>",                       "TOTAL"},
+        {"restricted_level",             {"4"}, find("DOE"),                                       "DOE, JANE"},
+        {"new_case_ready_to_save",       level, new_case("26-101", "ZED, ZOE"),                    "ZED, ZOE"},
+        {"survivor_check_of_a_new_case", level, new_case("26-102", "ZED, ZOE") + "<F1>YY",         "Check Survivor"},
+        {"survivor_check_with_names",    level, new_case("26-103", "ABLE, ADAM") + "<F1>YY",       "ABLE, ARTHUR"},
+        {"accounting_page",              level, find("ABLE") + "<F9>A",                            "Payment, thank you"},
+        {"contract_list",                level, find("QUINN") + "<F9>P",                           "PN-011"},
+        {"preneed_page",                 level, find("QUINN") + "<F9>P<Enter>",                    "Pre-Arrangement Manager"},
+        {"contract_ledger",              level, find("POE") + "<F9>P<Enter><Down*13>",             "Press INS"},
+        {"model_list",                   level, "<Enter><Enter>YOUNG, YVES<Enter><F8><Enter>",     "Find a Model"},
+        {"todo_list",                    level, find("DOE") + "<Alt-F2>",                          "TODO list"},
+        {"folder",                       level, find("DOE") + "<PgDn><Down*26>0",                  "Folder Explanations of DOE, JANE"},
+        {"nosology",                     level, find("DOE") + "<F7>6",                             "Nosology Information"},
+        {"veteran",                      level, find("DOE") + "<F7>7",                             "Veteran's Information"},
+        {"disposition",                  level, find("DOE") + "<F7>8",                             "Disposition remarks"},
+        {"hospital_lookup",              level, find("DOE") + "<Down*37>M<Enter>",                 "MERCY GENERAL"},
+        {"certifier_lookup",             level, find("DOE") + "<Down*40>K<Enter>",                 "KILDARE, JAMES"},
+        {"certifier_editor",             level, find("DOE") + "<Down*40>K<Enter><Ins>",            "Certifier Notecard"},
+        {"group_lookup",                 level, find("DOE") + "<PgDn><Down*3>V<Enter>",            "Veterans of Foreign Wars"},
+        {"director_lookup",              level, find("DOE") + "<PgDn><Down*6>R<Enter>",            "BELL, ROBERT J"},
+        {"clergy_lookup",                level, find("DOE") + "<PgDn><Down*10>G<Enter>",           "GREEN, PASTOR ANN"},
+        {"cemetery_lookup",              level, find("DOE") + "<PgDn><Down*12>O<Enter>",           "OAK HILL CEMETERY"},
+        {"payor_lookup",                 level, find("EVANS") + "<PgDn><Down*35><Home><Enter>",    "VETERANS OFFICE"},
+        {"vendor_lookup",                level, find("DOE") + "<F7>4<Down>FLOWERS<Enter>D<Enter>", "DAILY HERALD"},
+        {"merchandise",                  level, find("ABLE") + "<F7>4<Down*30>4740<Enter><F2>",    "BRONZE URN"},
+    };
+    // clang-format on
+}
+
+std::vector<start_place> receivables_places() {
+    const platform::arguments level = {"1"};
+    // clang-format off
+    return {
+        {"start",             level, "",                   "A/R selection method:"},
+        {"by_name",           level, "N<Enter>",           "Accounts Receivable List"},
+        {"by_starting_name",  level, "<Enter>DO<Enter>",   "DOE, JANE"},
+        {"by_balance",        level, "B100<Enter>Y",       "Accounts Receivable List"},
+        {"by_status",         level, "S<Enter><Enter>",    "Accounts Receivable List"},
+        {"by_funeral_number", level, "F26<Enter>",         "Accounts Receivable List"},
+        {"by_age",            level, "A<Enter>Y",          "Accounts Receivable List"},
+        {"by_payor",          level, "P<Enter>",           "COUNTY WELFARE"},
+        {"account_page",      level, "N<Enter><F9>",       "Payment, thank you"},
+        {"stored_totals",     level, "N<Enter><Shift-F9>", "Arrangement:"},
+        {"statement_run",     level, "N<Enter>*P",         "Enter date to be used for invoices"},
+        {"payor_case_list",   level, "P<Enter><F9>",       "Funeral #"},
+    };
+    // clang-format on
+}
+
+std::vector<start_place> inventory_places() {
+    const platform::arguments level = {"1"};
+    // clang-format off
+    return {
+        {"start",          level, "",               " Main Menu "},
+        {"categories",     level, "1",              " Categories "},
+        {"serialized",     level, "1<Enter>",       " Serialized Stock "},
+        {"quantity_group", level, "1<Down*2><Enter>", " Quantity Groups "},
+        {"category_edit",  level, "1<F2>",          " Category Edit "},
+        {"new_category",   level, "1<Ins>",         " Category Entry "},
+        {"price",          level, "1<Down><F2><F5>", "Multiple:"},
+        {"order",          level, "2<Enter>",       " Needed Stock "},
+        {"receive",        level, "3<Enter>",       " Ordered Stock "},
+        {"sell",           level, "4<Enter>",       "(A)vailable or (R)eserved"},
+        {"unsell",         level, "5<Enter>",       " Reserved/Sold "},
+        {"reports",        level, "6",              "Velmor Analysis"},
+        {"on_hand_report", level, "61",             "REPORT.TXT"},
+        {"utilities",      level, "7",              "Manage Manufacturer/Supplier Database."},
+        {"manufacturers",  level, "71",             "Company Name"},
+        {"gl_codes",       level, "72",             "G.L. Codes"},
+    };
+    // clang-format on
+}
+
+std::vector<start_place> report_places() {
+    std::vector<start_place> places;
+    for (const char* report :
+         {"CASEREG", "SURVIVOR", "ARJOURNL", "PRENEED", "CLERGY", "CEMETERY"}) {
+        places.push_back({lower_case(report), {report}, "", ""});
+    }
+    return places;
+}
+
+std::vector<start_place> menu_places() {
+    const platform::arguments quick = {"NOANIM", "NOMEMY", "NODISK"};
+    // clang-format off
+    return {
+        {"start",     quick, "",        "Funeral Records"},
+        {"documents", quick, "B",       "Select a Document"},
+        {"reports",   quick, "C",       "Select a Report"},
+        {"options",   quick, "H",       "Select an Option"},
+        {"info",      quick, "<F5>",    "INFO:"},
+        {"info_passwords", quick, "<F5><PgDn>", "Password 1"},
+    };
+    // clang-format on
+}
+
+std::vector<start_place> backup_places() {
+    return {
+        {"start", {}, "", "Continue with QVBACKER?"},
+        {"list", {}, "Y", "Backup Selection List"},
+        {"options", {}, "Y<F2>", "Backup Options Adjust"},
+        {"drives", {}, "Y<Down><Enter>", "Drive Selection List"},
+    };
+}
+
+}  // namespace
+
+const std::vector<stream_program>& stream_programs() {
+    static const std::vector<stream_program> PROGRAMS = {
+        {"quarrow", shell::start_main, "shell::start_main", menu_places()},
+        {"QVNAMES", cases::case_main, "cases::case_main", case_places()},
+        {"QVAR", ar::ar_main, "ar::ar_main", receivables_places()},
+        {"QVINV", inventory::inventory_main, "inventory::inventory_main", inventory_places()},
+        {"QVR", reportgen::report_main, "reportgen::report_main", report_places()},
+        {"qvformex",
+         exporter::export_main,
+         "exporter::export_main",
+         {{"start", {"C:\\QV\\FORMS\\FORMEX.EXE", "/QV"}, "", ""}}},
+        {"QVBACKER", backup::backup_main, "backup::backup_main", backup_places()},
+    };
+    return PROGRAMS;
+}
+
+}  // namespace qv::stress

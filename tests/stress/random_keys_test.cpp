@@ -4,9 +4,10 @@
 //
 // A stream runs in a child process, so that a crash or a hang ends only the stream; the parent
 // then names the program, the start place, the seed and the keys that led there, as a script to
-// replay in a test. When the program ends before its keys do, it is started again at its start
-// place with the rest. A shorter stream of a seed is the start of a longer one, so halving
-// QUARROW_STREAM_KEYS finds the key that breaks the office. For a longer run (README.md):
+// replay in a test; every seed runs, and the test ends by listing those that failed. When the
+// program ends before its keys do, it is started again at its start place with the rest. A
+// shorter stream of a seed is the start of a longer one, so halving QUARROW_STREAM_KEYS finds the
+// key that breaks the office. For a longer run (README.md):
 //
 //     QUARROW_STREAM_SEEDS=1-100 QUARROW_STREAM_KEYS=3000 build/sanitize/tests/bin/stress_tests
 #include <gmock/gmock.h>
@@ -82,6 +83,12 @@ std::size_t keys_per_stream() {
         platform::environment::of_this_process().get("QUARROW_STREAM_KEYS");
     return given ? static_cast<std::size_t>(leading_int(*given)) : KEYS_PER_STREAM;
 }
+
+#ifdef QUARROW_COVERAGE
+// Writes what the process has run so far; a child that ends with _exit() would otherwise take it
+// along.
+extern "C" void __gcov_dump();  // NOLINT(bugprone-reserved-identifier)
+#endif
 
 // What the child process tells its parent, in memory that both see.
 struct stream_progress {
@@ -165,6 +172,9 @@ stream_end run_in_child(const test_office& office, const place_under_test& under
         } catch (...) {
             progress->escape("(not a std::exception)");
         }
+#ifdef QUARROW_COVERAGE
+        __gcov_dump();
+#endif
         std::fflush(nullptr);
         _exit(0);
     }
@@ -228,6 +238,7 @@ class random_keys : public ::testing::TestWithParam<place_under_test> {};
 
 TEST_P(random_keys, neither_crash_nor_hang_nor_break_the_office) {
     const place_under_test& under_test = GetParam();
+    std::vector<std::uint32_t> failed;
     for (const std::uint32_t seed : seeds()) {
         const test_office office;
         fill_busy_office(office);
@@ -236,12 +247,14 @@ TEST_P(random_keys, neither_crash_nor_hang_nor_break_the_office) {
         const std::vector<key_code> keys = stress::random_keys(seed, keys_per_stream());
         const stream_end end = run_in_child(office, under_test, keys);
         const std::string how = replay(under_test, seed, keys, end.progress);
+        const std::vector<std::string> faults = integrity_faults(office.records);
         EXPECT_EQ(end.fault(), "") << how;
-        EXPECT_THAT(integrity_faults(office.records), ::testing::IsEmpty()) << how;
-        if (HasFailure()) {
-            return;
+        EXPECT_THAT(faults, ::testing::IsEmpty()) << how;
+        if (!end.fault().empty() || !faults.empty()) {
+            failed.push_back(seed);
         }
     }
+    EXPECT_THAT(failed, ::testing::IsEmpty()) << "of " << seeds().size() << " seeds";
 }
 
 INSTANTIATE_TEST_SUITE_P(each_start_place, random_keys, ::testing::ValuesIn(places_under_test()),

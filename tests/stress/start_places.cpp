@@ -32,7 +32,7 @@ std::vector<start_place> case_places() {
         {"found_case_page_3",            level, find("ABLE") + "<F7>3",                            "pg 3"},
         {"found_case_page_4",            level, find("ROE") + "<F7>4",                             "pg 4"},
         {"found_case_page_5",            level, find("ABLE") + "<F7>5",                            "ABLE, ALICE"},
-        {"long_survivor_list",           level, find("HILL") + "<F7>5<Ctrl-End>",                  "HILL, CHILD 20"},
+        {"long_survivor_list",           level, find("HILL") + "Q<F7>5<Ctrl-End>",                  "HILL, CHILD 20"},
         {"totals_summary",               level, find("DOE") + "<F7>4<PgDn>",                       "TOTAL"},
         {"restricted_level",             {"4"}, find("DOE"),                                       "DOE, JANE"},
         {"new_case_ready_to_save",       level, new_case("26-101", "ZED, ZOE"),                    "ZED, ZOE"},
@@ -57,6 +57,10 @@ std::vector<start_place> case_places() {
         {"cemetery_lookup",              level, find("DOE") + "<PgDn><Down*12>O<Enter>",           "OAK HILL CEMETERY"},
         {"payor_lookup",                 level, find("EVANS") + "<PgDn><Down*35><Home><Enter>",    "VETERANS OFFICE"},
         {"vendor_lookup",                level, find("DOE") + "<F7>4<Down>FLOWERS<Enter>D<Enter>", "DAILY HERALD"},
+        {"birth_date",                   level, new_case("26-104", "WEST, WANDA") + "<Up*8>031540<Enter>", "03/15/40"},
+        {"father",                       level, find("DOE") + "<Down*55>DOE, JOHN SR<Enter><Down*3>", "Is the father deceased?"},
+        {"hebrew_date",                  level, find("DOE") + "<Down*65>", "Died B before or A after sunset"},
+        {"card_mismatch",                level, find("HILL"),                                      "Hospital record mismatch"},
         {"merchandise",                  level, find("ABLE") + "<F7>4<Down*30>4740<Enter><F2>",    "BRONZE URN"},
     };
     // clang-format on
@@ -106,12 +110,15 @@ std::vector<start_place> inventory_places() {
     // clang-format on
 }
 
+// Each shipped report at its choice of printer, and the busy office's own that uses every command
+// at its first question.
 std::vector<start_place> report_places() {
     std::vector<start_place> places;
     for (const char* report :
          {"CASEREG", "SURVIVOR", "ARJOURNL", "PRENEED", "CLERGY", "CEMETERY"}) {
-        places.push_back({lower_case(report), {report}, "", ""});
+        places.push_back({lower_case(report), {report}, "", "Your current printer is:"});
     }
+    places.push_back({"every_command", {"EVERY"}, "", "Select Location to process"});
     return places;
 }
 
@@ -125,8 +132,21 @@ std::vector<start_place> menu_places() {
         {"options",   quick, "H",       "Select an Option"},
         {"info",      quick, "<F5>",    "INFO:"},
         {"info_passwords", quick, "<F5><PgDn>", "Password 1"},
+        {"info_workstation", quick, "<F5><PgDn*2>", "INFO: Workstation 000"},
+        {"info_printers", quick, "<F5><PgDn*3>", "INFO: Printers of this workstation"},
+        {"info_reminders", quick, "<F5><PgDn*4>", "INFO: Statement reminders"},
+        {"info_folders", quick, "<F5><PgDn*5>", "INFO: Folders"},
+        {"info_new_location", quick, "<F5><F8>", "INFO: Location 1"},
     };
     // clang-format on
+}
+
+std::vector<start_place> export_places() {
+    const platform::arguments form = {"C:\\QV\\FORMS\\FORMEX.EXE", "/QV"};
+    return {
+        {"start", form, "", "Enter Deceased's Name:"},
+        {"case_list", form, "DOE<Enter>", "Find a Case"},
+    };
 }
 
 std::vector<start_place> backup_places() {
@@ -147,10 +167,7 @@ const std::vector<stream_program>& stream_programs() {
         {"QVAR", ar::ar_main, "ar::ar_main", receivables_places()},
         {"QVINV", inventory::inventory_main, "inventory::inventory_main", inventory_places()},
         {"QVR", reportgen::report_main, "reportgen::report_main", report_places()},
-        {"qvformex",
-         exporter::export_main,
-         "exporter::export_main",
-         {{"start", {"C:\\QV\\FORMS\\FORMEX.EXE", "/QV"}, "", ""}}},
+        {"qvformex", exporter::export_main, "exporter::export_main", export_places()},
         {"QVBACKER", backup::backup_main, "backup::backup_main", backup_places()},
     };
     return PROGRAMS;

@@ -147,9 +147,12 @@ void add_accounts(const test_office& office) {
         office.add_case(name, "",
                         [](case_record& head, case_detail_record&) { head.status = STATUS_MODEL; });
     }
-    office.add_case("HILL, HARRY", "26-016", [](case_record& head, case_detail_record&) {
+    // Its hospital card was renamed since, so that the case program asks which name is right.
+    const hospital_record hospital = office.records.all<hospital_record>().at(0);
+    office.add_case("HILL, HARRY", "26-016", [&](case_record& head, case_detail_record& detail) {
         head.death_date = {12, 12, 2026};
         head.case_date = WEEK_DAY;
+        detail.hospital = {text<30>::padded("MERCY HOSPITAL"), hospital.id};
     });
 }
 
@@ -274,9 +277,59 @@ void add_merchandise(const test_office& office) {
     ASSERT_TRUE(save_sale(files, sale_kind::out_of_stock, urn, needed).ok());
 }
 
+// A report of the office's own that uses every command of a report script, its options and each
+// kind of field.
+constexpr std::string_view EVERY_COMMAND_REPORT = R"(<QVRRSF> Cases of a period, every command
+#STYLE=FORM
+#CHANNEL=SCREEN
+#PAGE_WIDTH=132
+#PAGE_LENGTH=40
+#PGOFF_TOP=2
+#PGOFF_LEFT=3
+#VIEW(NAME1, 0)
+#PRE_PROMPT{
+    #TITLE("Cases of a Period")
+    #GETOPT(Location, LOCATION)
+    #GETOPT(Period, DATE)
+    #GETOPT(Group, GROUP)
+    #GETOPT(Name, NAME)
+    #GETOPT(Number, FUNR)
+    #GETOPT(Status, STATUS)
+}
+#PAGE_HEADER{
+    #FIELD(0, 0, 8, L, @DATE)
+    #FIELD(0, 10, 12, L, @TIME)
+    #FIELD(0, 0, 132, C, "CASES OF A PERIOD")
+    #FIELD(0, 120, 5, R, @PAGE)
+    #FIELD(+1, 0, 132:=, L, "")
+}
+#PAGE_FOOTER{
+    #FIELD(+1, 0, 40, L, #DATE(@DATE, "%W, %M %d, %Y"))
+    #FIELD(+1, 0, 20, R, "continued")
+}
+#FORM{
+    #GROUP{
+        #OPT_CTRL(Status, [STATUS], YES)
+        #FILTER()
+        #FIELD(+1, 0, DATA:., L, [DECEASED])
+        #FIELD(+0, 32, DATA+2, C, [FUNERAL_NO])
+        #FIELD(+0, 45, 8, L, [DEATH_DATE])
+        #FIELD(+0, 55, 30, L, #DATE([DEATH_DATE], "%w %D %m %y %t %T %d"))
+        #FIELD(+0, 90, 12.2:*, R, [SSN_NUMBER])
+        #FIELD(+0, 116, 3, R, [STMT_COPIES])
+        #GROUP{
+            #FIELD(+1, 4, 16, L, [GROUP_NAME])
+            #FIELD(+0, 22, 4, R, [LOCATION])
+        }
+        #SUMMARY()
+    }
+}
+)";
+
 }  // namespace
 
 void fill_busy_office(const test_office& office) {
+    office.write("every.rsf", std::string(EVERY_COMMAND_REPORT));
     fill_small_office(office);
     add_cards(office);
     add_accounts(office);

@@ -11,7 +11,6 @@
 #include "office/records/case_record.h"
 #include "office/records/folder_record.h"
 #include "office/records/inventory.h"
-#include "office/records/notecards.h"
 #include "office/records/preneed.h"
 #include "office/records/survivor_record.h"
 #include "office/records/todo_record.h"
@@ -57,43 +56,11 @@ void check_owners(const record_station& records, const case_index& cases, const 
     }
 }
 
-template <class Card>
-std::set<int> card_ids(const record_station& records) {
-    std::set<int> ids;
-    for (const Card& card : records.all<Card>()) {
-        ids.insert(card.id);
-    }
-    return ids;
-}
-
 void check_details(const record_station& records, const case_index& cases,
                    std::vector<std::string>& faults) {
-    const std::set<int> doctors = card_ids<doctor_record>(records);
-    const std::set<int> cemeteries = card_ids<cemetery_record>(records);
-    const std::set<int> hospitals = card_ids<hospital_record>(records);
-    const std::set<int> clergy = card_ids<clergy_record>(records);
     for (const case_detail_record& detail : records.all<case_detail_record>()) {
-        const std::string owner = named(detail.key);
         if (!cases.has(detail.key)) {
-            faults.push_back("case details of " + owner + " without their case");
-        }
-        const struct {
-            const char* kind;
-            const notecard_ref& link;
-            const std::set<int>& cards;
-        } links[] = {
-            {"attending doctor", detail.nosology.attending_doctor, doctors},
-            {"certifier", detail.certifier, doctors},
-            {"cemetery", detail.funeral.cemetery, cemeteries},
-            {"hospital", detail.hospital, hospitals},
-            {"first clergy", detail.clergy[0], clergy},
-            {"second clergy", detail.clergy[1], clergy},
-        };
-        for (const auto& [kind, link, cards] : links) {
-            if (link.id != 0 && !cards.contains(link.id)) {
-                faults.push_back(format("%s card %d of %s is not there", kind,
-                                        static_cast<int>(link.id), owner.c_str()));
-            }
+            faults.push_back("case details of " + named(detail.key) + " without their case");
         }
     }
 }

@@ -1,7 +1,8 @@
 // What must hold of an office's record files whatever its programs went through, a random stream
 // of keys, many workstations at once or a process killed while it saved:
 //
-//     every record that belongs to a case has its case, and every link of a case has its card;
+//     every record that belongs to a case has its case (a link to a notecard may outlive the
+//     card, which a lookup deletes when asked; the case program offers to mend it at load);
 //     every contract has its case, and every contract transaction its contract;
 //     every stock item, sale and reservation has its category, and a reservation for a funeral
 //     case its case;

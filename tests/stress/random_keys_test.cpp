@@ -165,8 +165,15 @@ stream_end run_in_child(const test_office& office, const place_under_test& under
     const pid_t child = fork();
     if (child == 0) {
         try {
+            // The parent's failures with earlier seeds came along; only this stream's count.
+            const ::testing::TestResult& result =
+                *::testing::UnitTest::GetInstance()->current_test_info()->result();
+            const int earlier = result.total_part_count();
             run_stream(office, under_test, keys, *progress);
-            progress->finished = !::testing::Test::HasFailure();
+            progress->finished = true;
+            for (int part = earlier; part < result.total_part_count(); ++part) {
+                progress->finished = progress->finished && !result.GetTestPartResult(part).failed();
+            }
         } catch (const std::exception& error) {
             progress->escape(error.what());
         } catch (...) {

@@ -89,5 +89,15 @@ TEST_F(notecards, a_trade_work_case_bills_the_client_it_picks) {
     EXPECT_EQ(detail.bill_to.address.line_1.trimmed(), "PO Box 9");
 }
 
+TEST_F(notecards, a_trade_work_case_whose_client_is_not_known_yet_leaves_the_payor_field_blank) {
+    office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+        head.case_type = text<2>("TW");
+        head.death_date = {26, 12, 2026};
+    });
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", "<PgDn>", "<Down*35>", cursor_at({12, 69}),
+                     "<Enter>", cursor_at({13, 71}), "<F3>");
+    EXPECT_FALSE(station.ever_showed("TW Client"));
+}
+
 }  // namespace
 }  // namespace qv::cases

@@ -11,12 +11,17 @@ list_window::list_window(record_program& app, office::btrv_file& file, byte_span
       record_(record),
       layout_(std::move(layout)),
       records_(file, layout_.area.height()),
-      covered_(app, layout_.area) {
+      covered_(app, layout_.interior()) {
     app_.set_help(NO_TOPIC, HELP_LOOKUP);
     draw_heading();
 }
 
 void list_window::draw_heading() {
+    if (layout_.window) {
+        app_.print_at(layout_.window->top - 1, layout_.window->left,
+                      fit(" " + layout_.caption, layout_.window->width()), ATTR_CAPTION);
+        return;
+    }
     const box& area = layout_.area;
     int boundary = area.left - 1;
     for (const list_column& column : std::span(layout_.columns).first(layout_.columns.size() - 1)) {
@@ -56,7 +61,7 @@ bool list_window::show(office::window_result result) {
         app_.pc.screen.write({area.top + line, area.left}, fit(shown, area.width()),
                              app_.colour_of(ATTR_TEXT));
     }
-    app_.highlight(selected_row(), area.left, area.width(), true);
+    app_.highlight(selected_row(), layout_.interior().left, layout_.interior().width(), true);
     if (result.lost_place) {
         app_.show_file_error("error finding position in", file_);
     } else if (result.status != BTRV_OK) {

@@ -2,6 +2,7 @@
 // What the other keys do is up to its owner: lookup_list is one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ struct list_layout {
     box area;  // the window's interior, a record on each row
     std::string caption;
     std::vector<list_column> columns;
+    // The interior of a window drawn around `area` with a margin, whose top row shows the caption
+    // as a plain heading over the columns; none: the window is `area`, captioned in its frame.
+    std::optional<box> window = std::nullopt;
+    const box& interior() const { return window ? *window : area; }
 };
 
 class list_window {

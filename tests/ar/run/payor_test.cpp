@@ -196,7 +196,12 @@ TEST_F(payor_test, f9_on_a_summary_account_lists_the_payors_cases_and_opens_the_
     add_case("OTHER, OLA", "26-100", "", 50.00F);
     station.run(
         ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "<F9>",
-        shows("Deceased                 Funeral #   Date    Amount"), shows("MABLE, AL"),
+        shows("Deceased                 Funeral #   Date    Amount"),
+        [](const screen_text& screen) {
+            EXPECT_EQ(screen.at({4, 13}, 10), " Deceased ");
+            EXPECT_EQ(screen.at({5, 13}, 10), std::string(10, ' '));
+            EXPECT_EQ(screen.at({6, 13}, 10), " MABLE, AL");
+        },
         lacks("AABLE, AL"), "<F3>", lacks("Deceased"), shows("Accounts Receivable List"), "<F9>",
         shows("MABLE, AL"),
         "<Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down>",
@@ -204,7 +209,7 @@ TEST_F(payor_test, f9_on_a_summary_account_lists_the_payors_cases_and_opens_the_
             EXPECT_THAT(screen.row(16), HasSubstr("AABLE, AL"));
             EXPECT_THAT(screen.row(16), HasSubstr("26-000"));
             EXPECT_THAT(screen.row(16), HasSubstr("100.00"));
-            EXPECT_THAT(screen.row(5), HasSubstr("LABLE, AL"));
+            EXPECT_THAT(screen.row(6), HasSubstr("KABLE, AL"));
         },
         lacks("OTHER, OLA"), "<Enter>", shows("Services for AABLE, AL"), "<F3>",
         shows("Accounts Receivable List"), "<F3><F3>");

@@ -302,6 +302,24 @@ bool go_on_after_key(receivables& app) {
     return given == answer::yes;
 }
 
+// Cuts the list to the most that a statement prints. The interest of the statement date, which
+// the run has just added to the accounts and their balances, is never among the lines cut.
+void keep_first_with_interest(std::vector<ar_transaction>& transactions, packed_date date) {
+    const auto is_run_interest = [date](const ar_transaction& line) {
+        return line.code == office::CODE_INTEREST && line.date == date;
+    };
+    const auto interest = std::ranges::count_if(transactions, is_run_interest);
+    auto others_left = static_cast<std::ptrdiff_t>(MAX_STATEMENT_TRANSACTIONS) - interest;
+    std::vector<ar_transaction> kept;
+    for (const ar_transaction& line : transactions) {
+        if (kept.size() < MAX_STATEMENT_TRANSACTIONS &&
+            (is_run_interest(line) || others_left-- > 0)) {
+            kept.push_back(line);
+        }
+    }
+    transactions = std::move(kept);
+}
+
 bool caps_transactions(receivables& app, statement& printed) {
     if (printed.transactions.size() < MAX_STATEMENT_TRANSACTIONS) {
         return true;
@@ -312,7 +330,7 @@ bool caps_transactions(receivables& app, statement& printed) {
                static_cast<int>(printed.transactions.size()),
                static_cast<int>(MAX_STATEMENT_TRANSACTIONS)),
         ATTR_BRIGHT);
-    printed.transactions.resize(MAX_STATEMENT_TRANSACTIONS);
+    keep_first_with_interest(printed.transactions, printed.date);
     return app.get_key() != KEY_F3;
 }
 

@@ -381,6 +381,9 @@ bool statement_run::print_interleaved_envelope() {
 }
 
 bool statement_run::print_account(std::size_t index, record_position position) {
+    // The printer's line would stand under a message about this account as if it went on; the
+    // statement shows its own progress there when it prints.
+    app_.clear_row(QUESTION_ROW);
     if (!read_locked_account(app_, position, index)) {
         return true;
     }

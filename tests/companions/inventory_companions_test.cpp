@@ -102,20 +102,21 @@ TEST_F(inventory_companions_test, a_casket_out_of_stock_becomes_a_needed_sale) {
 }
 
 TEST_F(inventory_companions_test, a_preneed_cases_reservation_is_filed_as_preneed) {
-    for (const auto& [status, preneed] : {std::pair{office::STATUS_PRENEED, 'Y'},
-                                          {office::STATUS_AT_NEED, 'N'}, {'R', 'N'}}) {
+    for (const auto& [status, preneed] :
+         {std::pair{office::STATUS_PRENEED, 'Y'}, {office::STATUS_AT_NEED, 'N'}, {'R', 'N'}}) {
         case_status = status;
         const office::invxfce_block block = reserve(0, "<Enter><Ins>");
         const std::vector<sale_record> sales = sales_of(doe);
-        const auto filed = std::ranges::find(sales, block.reservation.value(), [](const auto& sale) {
-            return static_cast<std::int16_t>(sale.id.value());
-        });
+        const auto filed = std::ranges::find(
+            sales, block.reservation.value(),
+            [](const auto& sale) { return static_cast<std::int16_t>(sale.id.value()); });
         ASSERT_NE(filed, sales.end());
         EXPECT_EQ(filed->preneed, preneed) << status;
     }
 }
 
-TEST_F(inventory_companions_test, an_item_reserved_at_another_workstation_meanwhile_leaves_the_list) {
+TEST_F(inventory_companions_test,
+       an_item_reserved_at_another_workstation_meanwhile_leaves_the_list) {
     testing::workstation other{office, 1};
     other.install("invxfce", invxfce_main);
     const auto other_reserves_it = [&](const testing::screen_text&) {

@@ -50,8 +50,8 @@ TEST_F(casket_road, a_reserved_casket_follows_its_case_and_is_in_stock_again_whe
                  "26-001<Enter><Enter>SMITH, JOHN<Enter><Down*16>122626<Enter>",
                  "<PgDn><PgDn><PgDn>", shows("[ Merchandise ]"), "<Down*30>", "4710<Enter><F2>",
                  shows(" Merchandise 4710 "), "<Enter>", shows("OAK-1"), "<Enter>",
-                 shows("OAK CASKET               ·3000.00"), "<F1>", "Y",
-                 shows("Check SURVIVORS"), "N", "<F3>");
+                 shows("OAK CASKET               ·3000.00"), "<F1>", "Y", shows("Check SURVIVORS"),
+                 "N", "<F3>");
     ASSERT_THAT(sales_of("SMITH, JOHN"), SizeIs(1));
     EXPECT_EQ(sales_of("SMITH, JOHN")[0].item.serial_number.trimmed(), "OAK-1");
     EXPECT_EQ(casket().on_hand, 0);

@@ -53,14 +53,12 @@ void write_back_record(receivables& app, office::record_file<Record>& file, cons
 // one under the bar into `picked`.
 bool choose_payor_case(receivables& app, const text<9>& payor_number, case_record& picked) {
     case_record listed{};
-    list_window list(app, app.case_file, writable_bytes_of(listed),
-                     {{14, 6, 66, 16},
-                      "Deceased                 Funeral #   Date    Amount  ",
-                      {{listed.key.name, 24},
-                       listed.key.funeral_number,
-                       listed.death_date,
-                       listed.sums.balance},
-                      box{13, 5, 66, 16}});
+    list_window list(
+        app, app.case_file, writable_bytes_of(listed),
+        {{14, 6, 66, 16},
+         "Deceased                 Funeral #   Date    Amount  ",
+         {{listed.key.name, 24}, listed.key.funeral_number, listed.death_date, listed.sums.balance},
+         box{13, 5, 66, 16}});
     // The top of the balances, which the key holds from the highest down.
     const auto start = office::make_key(payor_number, le<double>(999999.99));
     list.fill_from(office::CASE_BY_PAYOR, start, [&payor_number](const_byte_span record) {

@@ -224,8 +224,8 @@ payor_case_read read_payor_case(receivables& app, record_position position) {
                    office::name_first_last(payor_case.key.name.view()).c_str())));
         return payor_case_read::in_use;
     }
-    static_cast<void>(app.show_message(format("Error locating direct in %s - %d",
-                                              app.case_file.path().c_str(), int{status})));
+    static_cast<void>(app.show_message(
+        format("Error locating direct in %s - %d", app.case_file.path().c_str(), int{status})));
     return payor_case_read::failed;
 }
 

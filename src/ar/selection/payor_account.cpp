@@ -16,8 +16,7 @@ using office::case_record;
 // of status C counts, so that a case that happens to have the payor's number as its funeral
 // number is left alone. The account is found by the number alone, since its name follows the
 // payor's notecard and may have changed there since it was last made.
-std::optional<record_position> find_summary_account(receivables& app,
-                                                    const text<9>& payor_number) {
+std::optional<record_position> find_summary_account(receivables& app, const text<9>& payor_number) {
     std::vector<record_position> positions;
     static_cast<void>(
         app.case_file.run_positions(office::CASE_BY_FUNERAL_NUMBER, payor_number, positions));
@@ -39,8 +38,8 @@ bool takes_renamed_detail(receivables& app, const office::payor_record& payor) {
     return !(renamed == app.current_case.key) &&
            app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, app.current_case.key,
                                     app.case_detail) == BTRV_KEY_NOT_FOUND &&
-           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, renamed,
-                                    app.case_detail) == BTRV_OK;
+           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, renamed, app.case_detail) ==
+               BTRV_OK;
 }
 
 void fill_from_payor(receivables& app, const office::payor_record& payor) {

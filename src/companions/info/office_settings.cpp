@@ -108,8 +108,9 @@ settings_error changed_meanwhile(const platform::file_system& disk, const file_t
             return error;
         }
         for (std::size_t index = 0; index < changed.locations.size(); ++index) {
-            const bool ours_changed = index >= stored.locations.size() ||
-                                      !same_bytes(stored.locations[index], changed.locations[index]);
+            const bool ours_changed =
+                index >= stored.locations.size() ||
+                !same_bytes(stored.locations[index], changed.locations[index]);
             const bool theirs_changed =
                 index < stored.locations.size()
                     ? index >= now.size() || !same_bytes(stored.locations[index], now[index])
@@ -121,8 +122,8 @@ settings_error changed_meanwhile(const platform::file_system& disk, const file_t
     }
     if (!same_bytes(changed.master, stored.master)) {
         master_record now{};
-        if (const auto failure =
-                read_settings_file(disk, master_path(files.directories()), writable_bytes_of(now))) {
+        if (const auto failure = read_settings_file(disk, master_path(files.directories()),
+                                                    writable_bytes_of(now))) {
             return failure_text(*failure);
         }
         if (!same_bytes(now, stored.master)) {

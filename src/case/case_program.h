@@ -60,6 +60,7 @@ public:
     office::case_key filed_key{};
     std::int32_t filed_ssn = 0;
     office::packed_date filed_death_date{};
+    text<9> filed_payor_number{};  // which the case's transactions carry
     office::change_check<office::case_record> case_check;
     office::change_check<office::case_detail_record> detail_check;
     office::change_check<office::case_sums> sums_check;

@@ -122,6 +122,21 @@ TEST_F(saving, a_record_deleted_at_another_workstation_before_the_save_is_not_wr
     EXPECT_THAT(office.records.all<case_detail_record>(), ::testing::IsEmpty());
 }
 
+TEST_F(saving, a_new_payor_number_follows_the_case_into_its_transactions) {
+    const case_key key = add_full_case("DOE, JANE", "26-001");
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            app.current_case.payor_number = text<9>::padded("P002");
+            save_case(app, KEY_F1);
+        });
+    EXPECT_FALSE(station.ever_showed("rror"));
+    const std::vector<ar_transaction> lines = office.records.all<ar_transaction>(AR_BY_CASE, key);
+    ASSERT_THAT(lines, ::testing::SizeIs(1));
+    EXPECT_EQ(lines[0].payor_number.trimmed(), "P002");
+    EXPECT_EQ(count_under(key), 4U);
+}
+
 TEST_F(saving, a_rename_refused_as_a_duplicate_moves_nothing) {
     const case_key first = add_full_case("DOE, JANE", "26-001");
     office.add_case("DOE, JANE", "26-002", [](case_record& head, case_detail_record&) {

@@ -10,6 +10,8 @@ namespace qv::cases {
 struct key_change {
     bool key = false;         // the name or the funeral number
     bool death_date = false;  // which the survivors carry
+    bool payor = false;       // the payor number, which the transactions carry
+    bool any() const { return key || death_date || payor; }
 };
 
 // Moves them from `from` to the current case's key, each step announced. A failure is shown and

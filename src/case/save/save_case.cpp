@@ -129,7 +129,8 @@ void show_duplicate(case_program& app) {
 
 key_change change_since_filed(const case_program& app) {
     return {.key = app.filed_key != app.current_case.key,
-            .death_date = app.filed_death_date != app.current_case.death_date};
+            .death_date = app.filed_death_date != app.current_case.death_date,
+            .payor = app.filed_payor_number != app.current_case.payor_number};
 }
 
 void offer_survivor_check(case_program& app) {
@@ -248,12 +249,13 @@ bool save_existing_case(case_program& app, key_code key) {
         return false;
     }
     const key_change change = change_since_filed(app);
-    if (change.key || change.death_date) {
+    if (change.any()) {
         rekey_dependents(app, app.filed_key, change);
     }
     app.filed_key = current.key;
     app.filed_ssn = current.ssn_number;
     app.filed_death_date = current.death_date;
+    app.filed_payor_number = current.payor_number;
     status_set(app, current.key, OPERATION_UPDATED);
     if (key == KEY_CTRL_F1) {
         offer_survivor_check(app);

@@ -124,12 +124,11 @@ TEST_F(saving, a_record_deleted_at_another_workstation_before_the_save_is_not_wr
 
 TEST_F(saving, a_new_payor_number_follows_the_case_into_its_transactions) {
     const case_key key = add_full_case("DOE, JANE", "26-001");
-    run_piece(
-        [&](case_program& app) {
-            load(app, key);
-            app.current_case.payor_number = text<9>::padded("P002");
-            save_case(app, KEY_F1);
-        });
+    run_piece([&](case_program& app) {
+        load(app, key);
+        app.current_case.payor_number = text<9>::padded("P002");
+        save_case(app, KEY_F1);
+    });
     EXPECT_FALSE(station.ever_showed("rror"));
     const std::vector<ar_transaction> lines = office.records.all<ar_transaction>(AR_BY_CASE, key);
     ASSERT_THAT(lines, ::testing::SizeIs(1));

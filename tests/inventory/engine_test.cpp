@@ -177,5 +177,49 @@ TEST_F(engine_test, a_list_reads_no_further_than_its_run) {
     EXPECT_EQ(looked_at, 3);  // the records of the run, and none after them
 }
 
+TEST_F(engine_test, every_record_that_the_filter_passes_can_be_reached_by_scrolling) {
+    testing::create_record_files(home);
+    testing::record_station here(home);
+    // Quantity 0 stands for a record of the run that the list does not show, as a stock order
+    // among the reservations; the last record belongs to the next run.
+    for (const auto& [category, quantity] :
+         std::vector<std::pair<std::uint16_t, std::int32_t>>{
+             {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 0}, {1, 6}, {1, 0}, {1, 0}, {1, 7}, {2, 8}}) {
+        office::stock_record item{};
+        item.category_id = category;
+        item.quantity = quantity;
+        here.insert(item);
+    }
+    static constexpr list_column COLUMNS[] = {
+        {column_type::long_number, true, offsetof(office::stock_record, quantity), 8},
+    };
+    std::vector<int> chosen;
+    station.run(
+        [&](platform::machine& pc) {
+            winlib::desktop ui(pc);
+            office::record_file<office::stock_record> file =
+                here.files().open<office::stock_record>();
+            office::stock_record buffer{};
+            list_descriptor list;
+            list.top = 5;
+            list.left = 7;
+            list.columns = COLUMNS;
+            list.file = &file;
+            list.record = writable_bytes_of(buffer);
+            list.key_template = std::string("\x01\x00", 2);
+            list.in_run = [&] { return buffer.category_id == 1; };
+            list.filter = [&] { return buffer.quantity != 0; };
+            list.on_key = [&](key_code key) {
+                if (key == KEY_ENTER) {
+                    chosen.push_back(buffer.quantity);
+                }
+                return key == KEY_F3 ? LIST_CLOSE : LIST_KEY_TAKEN;
+            };
+            pick_list(ui, {}, list);
+        },
+        "<Down><Down><Down><Down><Down><Enter><PgDn><Enter><PgDn><Enter><PgUp><PgUp><Enter><F3>");
+    EXPECT_THAT(chosen, ::testing::ElementsAre(6, 7, 7, 1));
+}
+
 }  // namespace
 }  // namespace qv::inventory

@@ -85,6 +85,26 @@ TEST_F(inventory_test, the_calculator_gives_the_price_of_a_multiple_typed_in) {
     EXPECT_FLOAT_EQ(categories().at(0).price, 100);
 }
 
+TEST_F(inventory_test, f1_runs_the_check_of_the_field_being_typed_in) {
+    office::category_record casket = office::new_category();
+    casket.number = text<4>::padded("C1");
+    office.records.insert(casket);
+    run({"1"}, "1<F2><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>X<F1>",
+        shows("Error: Only 'Y' or 'N' allowed for this field."), "<Enter>",
+        shows(" Category Edit "), "<Ctrl-Backspace>Y<F1>", shows(" Categories "), "<F3><F3>");
+    EXPECT_EQ(categories().at(0).guaranteed, 'Y');
+}
+
+TEST_F(inventory_test, a_manufacturer_s_telephone_keeps_its_dashes) {
+    run({"1"}, "7", shows(" Utilities Menu "), "1", shows(" Manufacturers "),
+        "<Ins>ACM<Enter>ACME CASKETS<Enter><Enter><Enter><Enter><Enter><Enter><Enter>",
+        "2175551212<F1>", shows("ACME CASKETS"), "<F2>", shows("217-555-1212"),
+        "<F3><F3><F3><F3>");
+    const auto makers = office.records.all<office::manufacturer_record>();
+    ASSERT_EQ(makers.size(), 1U);
+    EXPECT_EQ(makers[0].phones[0].view(), "217-555-1212  ");
+}
+
 TEST_F(inventory_test, a_category_without_a_number_is_not_saved) {
     run({"2"}, "1<Ins><Enter><Enter>4710<Enter>OAK<F1><F3><Enter><F3><F3>");
     EXPECT_TRUE(station.ever_showed("Can't save record without Category Number!"));

@@ -26,8 +26,16 @@ protected:
     testing::workstation station{office};
 };
 
-TEST_F(inventory_test, the_menu_level_4_has_full_rights_and_leaves_the_needs_order_flag) {
-    EXPECT_EQ(run({"4"}, shows(" Main Menu "), row_shows(0, "1 "), "<F3>"), 0);
+TEST_F(inventory_test, the_menu_level_4_is_restricted_and_leaves_the_needs_order_flag) {
+    office.change_location([](office::location_record& location) {
+        location.passwords = {text<8>::padded("OWNER"), text<8>::padded("STAFF"),
+                              text<8>::padded("CLERK")};
+    });
+    EXPECT_EQ(run({"4"}, shows(" Main Menu "), row_shows(0, "3 "), "1<Ins>C1<F1>",
+                  shows("You are not authorized for this operation."), "STAFF<Enter>",
+                  shows("C1"), "<F3><F3>"),
+              0);
+    EXPECT_EQ(categories().size(), 1U);
     EXPECT_EQ(office.read("QVINVCFG"), std::string(2, '\0'));
 }
 

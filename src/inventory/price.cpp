@@ -41,7 +41,8 @@ std::int16_t round_percent(double value) {
 }
 
 price_try price_formulas(float cost, price_input entered, const price_try& given) {
-    if (cost == 0) {
+    if (cost == 0 || (given.price == 0 && given.multiple == 0 && given.markup == 0 &&
+                      given.margin == 0)) {
         return given;
     }
     price_try made = given;
@@ -126,10 +127,11 @@ private:
 void calculator::draw_history(int bar) {
     for (int index = 0; index < tries_; ++index) {
         const price_try& line = history_[index];
+        // A large try widens its line up to the window's edge.
         program_.ui.put_text(NEWEST_ROW - index, 23,
                              fit(format("%9.3f  %9.3f    %5.2f    %4d%%    %3d%%", cost_,
                                         line.price, line.multiple, line.markup, line.margin),
-                                 46),
+                                 WINDOW.right - 22),
                              index == bar ? LIST_BAR : CYAN);
     }
 }
@@ -137,10 +139,11 @@ void calculator::draw_history(int bar) {
 void calculator::draw_entry() {
     desktop& ui = program_.ui;
     ui.put_text(14, 22, repeated(WINDOW.width(), ' '), CYAN);
-    ui.put_text(14, 24, "Multiple:         Markup:    %    Margin:   %", CYAN);
+    // A percentage wider than its place pushes its sign to the right, into the gap that follows.
+    ui.put_text(14, 24, "Multiple:", CYAN);
     ui.put_text(14, 34, format("%5.2f", cents_ / HUNDRED), CYAN);
-    ui.put_text(14, 50, format("%3d", std::min(markup_, 999)), CYAN);
-    ui.put_text(14, 66, format("%2d", std::min(margin_, 99)), CYAN);
+    ui.put_text(14, 42, format("Markup: %3d%%", markup_), CYAN);
+    ui.put_text(14, 58, fit(format("Margin: %2d%%", margin_), WINDOW.right - 57), CYAN);
     constexpr std::array<std::array<int, 2>, 3> SPANS = {{{23, 39}, {41, 54}, {57, 69}}};
     ui.recolor_cells(14, SPANS[active_][0], SPANS[active_][1] - SPANS[active_][0] + 1, LIST_BAR);
 }
@@ -160,7 +163,8 @@ void calculator::compute() {
     std::shift_right(history_.begin(), history_.end(), 1);
     history_[0] = made;
     tries_ = std::min(tries_ + 1, HISTORY_SIZE);
-    program_.ui.scroll_area(scroll_direction::up, {22, 7, 68, 12}, CYAN);
+    program_.ui.scroll_area(scroll_direction::up, {WINDOW.left, 7, WINDOW.right, NEWEST_ROW},
+                            CYAN);
     take_values(made);
 }
 

@@ -93,6 +93,16 @@ TEST_F(inventory_test, the_calculator_gives_the_price_of_a_multiple_typed_in) {
     EXPECT_FLOAT_EQ(categories().at(0).price, 100);
 }
 
+TEST_F(inventory_test, the_calculator_leaves_a_category_without_a_price_alone_and_shows_tries_whole) {
+    office::category_record casket = office::new_category();
+    casket.number = text<4>::padded("C1");
+    casket.cost = 40;
+    office.records.insert(casket);
+    run({"1"}, "1<F2><F5>", shows("40.000      0.000     0.00       0%      0%"),
+        row_shows(14, "Markup:   0%"), "<Right><Right>99<Enter>", row_shows(14, "Markup: 9900%"),
+        shows("4000.000    100.00    9900%     99%"), "<F3><F3><F3><F3>");
+}
+
 TEST_F(inventory_test, f1_runs_the_check_of_the_field_being_typed_in) {
     office::category_record casket = office::new_category();
     casket.number = text<4>::padded("C1");

@@ -113,6 +113,17 @@ TEST_F(inventory_test, f1_runs_the_check_of_the_field_being_typed_in) {
     EXPECT_EQ(categories().at(0).guaranteed, 'Y');
 }
 
+TEST_F(inventory_test, a_space_typed_into_the_category_search_is_kept) {
+    int number = 0;
+    for (const char* name : {"VAULT BOX", "VAULT LINER", "VAULTS"}) {
+        office::category_record vault = office::new_category();
+        vault.number = text<4>::padded("V" + std::to_string(++number));
+        vault.short_name = text<26>::padded(name);
+        office.records.insert(vault);
+    }
+    run({"1"}, "1<F5><Down><Down><Down><Enter>vault l", row_shows(7, "VAULT LINER"), "<F3><F3>");
+}
+
 TEST_F(inventory_test, a_manufacturer_s_telephone_keeps_its_dashes) {
     run({"1"}, "7", shows(" Utilities Menu "), "1", shows(" Manufacturers "),
         "<Ins>ACM<Enter>ACME CASKETS<Enter><Enter><Enter><Enter><Enter><Enter><Enter>",

@@ -57,7 +57,7 @@ public:
     // A message on row 22 with "Press any key to continue..." after a tone.
     void warn(std::string_view message);
     // The same without the tone.
-    void tell(std::string_view message) { ui.message_wait(message); }
+    void tell(std::string_view message) { ui.message_wait(message, clock_); }
     // A check that failed: the message on row 22 after three tones, for up to 2 seconds.
     void refuse(std::string_view message);
     // A question on row 22; true for 'Y' or 'y', which is echoed.

@@ -41,8 +41,8 @@ std::int16_t round_percent(double value) {
 }
 
 price_try price_formulas(float cost, price_input entered, const price_try& given) {
-    if (cost == 0 || (given.price == 0 && given.multiple == 0 && given.markup == 0 &&
-                      given.margin == 0)) {
+    if (cost == 0 ||
+        (given.price == 0 && given.multiple == 0 && given.markup == 0 && given.margin == 0)) {
         return given;
     }
     price_try made = given;
@@ -163,8 +163,7 @@ void calculator::compute() {
     std::shift_right(history_.begin(), history_.end(), 1);
     history_[0] = made;
     tries_ = std::min(tries_ + 1, HISTORY_SIZE);
-    program_.ui.scroll_area(scroll_direction::up, {WINDOW.left, 7, WINDOW.right, NEWEST_ROW},
-                            CYAN);
+    program_.ui.scroll_area(scroll_direction::up, {WINDOW.left, 7, WINDOW.right, NEWEST_ROW}, CYAN);
     take_values(made);
 }
 

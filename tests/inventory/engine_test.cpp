@@ -182,14 +182,16 @@ TEST_F(engine_test, every_record_that_the_filter_passes_can_be_reached_by_scroll
     testing::record_station here(home);
     // Quantity 0 stands for a record of the run that the list does not show, as a stock order
     // among the reservations; the last record belongs to the next run.
-    for (const auto& [category, quantity] :
-         std::vector<std::pair<std::uint16_t, std::int32_t>>{
-             {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 0}, {1, 6}, {1, 0}, {1, 0}, {1, 7}, {2, 8}}) {
+    for (const std::int32_t quantity : {1, 2, 3, 4, 5, 0, 6, 0, 0, 7}) {
         office::stock_record item{};
-        item.category_id = category;
+        item.category_id = 1;
         item.quantity = quantity;
         here.insert(item);
     }
+    office::stock_record next_run{};
+    next_run.category_id = 2;
+    next_run.quantity = 8;
+    here.insert(next_run);
     static constexpr list_column COLUMNS[] = {
         {column_type::long_number, true, offsetof(office::stock_record, quantity), 8},
     };

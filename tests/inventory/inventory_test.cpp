@@ -32,8 +32,8 @@ TEST_F(inventory_test, the_menu_level_4_is_restricted_and_leaves_the_needs_order
                               text<8>::padded("CLERK")};
     });
     EXPECT_EQ(run({"4"}, shows(" Main Menu "), row_shows(0, "3 "), "1<Ins>C1<F1>",
-                  shows("You are not authorized for this operation."), "STAFF<Enter>",
-                  shows("C1"), "<F3><F3>"),
+                  shows("You are not authorized for this operation."), "STAFF<Enter>", shows("C1"),
+                  "<F3><F3>"),
               0);
     EXPECT_EQ(categories().size(), 1U);
     EXPECT_EQ(office.read("QVINVCFG"), std::string(2, '\0'));
@@ -97,7 +97,7 @@ TEST_F(inventory_test, the_calculator_gives_the_price_of_a_multiple_typed_in) {
     EXPECT_FLOAT_EQ(categories().at(0).price, 100);
 }
 
-TEST_F(inventory_test, the_calculator_leaves_a_category_without_a_price_alone_and_shows_tries_whole) {
+TEST_F(inventory_test, the_calculator_leaves_a_missing_price_alone_and_shows_large_tries_whole) {
     office::category_record casket = office::new_category();
     casket.number = text<4>::padded("C1");
     casket.cost = 40;
@@ -131,8 +131,7 @@ TEST_F(inventory_test, a_space_typed_into_the_category_search_is_kept) {
 TEST_F(inventory_test, a_manufacturer_s_telephone_keeps_its_dashes) {
     run({"1"}, "7", shows(" Utilities Menu "), "1", shows(" Manufacturers "),
         "<Ins>ACM<Enter>ACME CASKETS<Enter><Enter><Enter><Enter><Enter><Enter><Enter>",
-        "2175551212<F1>", shows("ACME CASKETS"), "<F2>", shows("217-555-1212"),
-        "<F3><F3><F3><F3>");
+        "2175551212<F1>", shows("ACME CASKETS"), "<F2>", shows("217-555-1212"), "<F3><F3><F3><F3>");
     const auto makers = office.records.all<office::manufacturer_record>();
     ASSERT_EQ(makers.size(), 1U);
     EXPECT_EQ(makers[0].phones[0].view(), "217-555-1212  ");

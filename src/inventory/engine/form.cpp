@@ -308,7 +308,7 @@ void form::store(int index) {
     const form_slot& field = slots_[index];
     const form_field& where = fields_[index];
     const bool with_literals = keeps_literals(field);
-    const std::string typed = !with_literals  ? typed_value(field)
+    const std::string typed = !with_literals     ? typed_value(field)
                               : field.is_empty() ? std::string()
                                                  : field.text;
     const std::string before =

@@ -366,9 +366,9 @@ private:
     packed_date some_date(packed_date date) { return pick(3) == 0 ? packed_date{} : date; }
 
     void receive(stock_mode mode) {
-        stock_record item = stock_movements_test::entry(some_quantity(), 1.0F + pick(9),
-                                                        static_cast<std::int16_t>(1 + pick(2)),
-                                                        some_date(TODAY));
+        stock_record item =
+            stock_movements_test::entry(some_quantity(), 1.0F + pick(9),
+                                        static_cast<std::int16_t>(1 + pick(2)), some_date(TODAY));
         EXPECT_TRUE(save_stock(files_, mode, category_, item).ok());
     }
     void sell() {

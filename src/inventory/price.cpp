@@ -79,9 +79,13 @@ void show_markup(desktop& ui, float price, float cost) {
     const std::int16_t markup = cost == 0 ? 0 : round_percent((price - cost) / cost * HUNDRED);
     const std::int16_t margin = price == 0 ? 0 : round_percent((price - cost) / price * HUNDRED);
     const int shown_markup = std::max<int>(markup, 0);
-    ui.put_text(12, 21, format("%3d%%", shown_markup), CYAN);
-    ui.put_text(13, 21, format("%3d%%", std::max<int>(margin, 0)), CYAN);
-    ui.put_text(11, 21, format("%4.2f", std::max(0.0, (shown_markup + 100) * ONE_PERCENT)), CYAN);
+    // Each value ends at column 24, before the form's rule; a wide one reaches to the left.
+    const auto show = [&](int row, const std::string& value) {
+        ui.put_text(row, 17, format("%8s", value.c_str()), CYAN);
+    };
+    show(12, format("%3d%%", shown_markup));
+    show(13, format("%3d%%", std::max<int>(margin, 0)));
+    show(11, format("%4.2f", std::max(0.0, (shown_markup + 100) * ONE_PERCENT)));
 }
 
 namespace {
@@ -139,11 +143,11 @@ void calculator::draw_history(int bar) {
 void calculator::draw_entry() {
     desktop& ui = program_.ui;
     ui.put_text(14, 22, repeated(WINDOW.width(), ' '), CYAN);
-    // A percentage wider than its place pushes its sign to the right, into the gap that follows.
-    ui.put_text(14, 24, "Multiple:", CYAN);
+    ui.put_text(14, 24, "Multiple:         Markup:    %    Margin:   %", CYAN);
     ui.put_text(14, 34, format("%5.2f", cents_ / HUNDRED), CYAN);
-    ui.put_text(14, 42, format("Markup: %3d%%", markup_), CYAN);
-    ui.put_text(14, 58, fit(format("Margin: %2d%%", margin_), WINDOW.right - 57), CYAN);
+    // A percentage wider than its place pushes its sign to the right, into the gap that follows.
+    ui.put_text(14, 50, format("%3d%%", markup_), CYAN);
+    ui.put_text(14, 66, fit(format("%2d%%", margin_), WINDOW.right - 65), CYAN);
     constexpr std::array<std::array<int, 2>, 3> SPANS = {{{23, 39}, {41, 54}, {57, 69}}};
     ui.recolor_cells(14, SPANS[active_][0], SPANS[active_][1] - SPANS[active_][0] + 1, LIST_BAR);
 }

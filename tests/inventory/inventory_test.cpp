@@ -107,6 +107,17 @@ TEST_F(inventory_test, the_calculator_leaves_a_missing_price_alone_and_shows_lar
         shows("4000.000    100.00    9900%     99%"), "<F3><F3><F3><F3>");
 }
 
+TEST_F(inventory_test, a_large_markup_stays_left_of_the_category_form_s_rule) {
+    office::category_record casket = office::new_category();
+    casket.number = text<4>::padded("C1");
+    casket.cost = 10;
+    casket.price = 20;
+    office.records.insert(casket);
+    run({"1"}, "1<F2>", row_shows(12, "Markup      100%│"), "<F5><Right><Right>99<Enter><F1>",
+        row_shows(11, "Multiple  100.00│"), row_shows(12, "Markup     9900%│"),
+        row_shows(13, "Margin       99%│"), "<F3>Y<F3><F3>");
+}
+
 TEST_F(inventory_test, f1_runs_the_check_of_the_field_being_typed_in) {
     office::category_record casket = office::new_category();
     casket.number = text<4>::padded("C1");

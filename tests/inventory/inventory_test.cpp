@@ -140,11 +140,17 @@ TEST_F(inventory_test, a_space_typed_into_the_category_search_is_kept) {
 }
 
 TEST_F(inventory_test, a_manufacturer_s_telephone_keeps_its_dashes) {
+    office::manufacturer_record earlier{};
+    earlier.code = text<3>::padded("BTS");
+    earlier.company_name = text<30>::padded("BRANDT BROS");
+    earlier.phones[0] = text<14>::padded("3095550000");  // as stored without its dashes
+    office.records.insert(earlier);
     run({"1"}, "7", shows(" Utilities Menu "), "1", shows(" Manufacturers "),
         "<Ins>ACM<Enter>ACME CASKETS<Enter><Enter><Enter><Enter><Enter><Enter><Enter>",
-        "2175551212<F1>", shows("ACME CASKETS"), "<F2>", shows("217-555-1212"), "<F3><F3><F3><F3>");
+        "2175551212<F1>", shows("ACME CASKETS"), "<F2>", shows("217-555-1212"), "<F3><Down><F2>",
+        shows("309-555-0000"), "<F3><F3><F3><F3>");
     const auto makers = office.records.all<office::manufacturer_record>();
-    ASSERT_EQ(makers.size(), 1U);
+    ASSERT_EQ(makers.size(), 2U);
     EXPECT_EQ(makers[0].phones[0].view(), "217-555-1212  ");
 }
 

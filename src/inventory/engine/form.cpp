@@ -114,6 +114,17 @@ bool keeps_literals(const form::form_slot& field) {
            field.mask.find(LITERAL) != std::string::npos;
 }
 
+// Whether a stored text has the mask's literals in their positions; one stored without them, as
+// earlier versions of this program did, is read as typed.
+bool holds_literals(const form::form_slot& field, std::string_view stored) {
+    for (std::size_t position = 0; position < stored.size(); ++position) {
+        if (field.mask[position] == LITERAL && stored[position] != field.text[position]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The record's text of such a field, as its positions hold it.
 std::string stored_text(const form_field& where, const_byte_span record) {
     return std::string(until_zero(as_characters(record.subspan(where.offset, where.width))));
@@ -137,7 +148,7 @@ std::string value_text(const form::form_slot& field, const form_field& where,
     switch (field.letter) {
         case 's': {
             const std::string stored = stored_text(where, record);
-            if (!keeps_literals(field)) {
+            if (!keeps_literals(field) || !holds_literals(field, stored)) {
                 return stored;
             }
             std::string value;

@@ -423,7 +423,6 @@ void statement_run::run() {
     if (gets_envelopes(app_) && settings_.envelopes && !settings_.interleaved) {
         print_envelopes_at_end();
     }
-    printer_.set_printer_slot(*statement_printer_);
     printer_.printer_reset();
     printer_.finish();
 }

@@ -50,10 +50,6 @@ std::string courtesy_line(const office::bill_to_block& bill_to) {
     return line;
 }
 
-std::string case_name_first_last(const office::case_record& account) {
-    return std::string(trim_right(office::name_first_last(account.key.name.view())));
-}
-
 // The addressee and the lines of the address that are not blank, from the top line down.
 void print_address_block(printer_head& head, const office::bill_to_block& bill_to, int column) {
     int line = 0;
@@ -330,6 +326,10 @@ void note_payments(statement& printed, const std::vector<ar_transaction>& transa
             printed.last_payment = transaction.date;
         }
     }
+}
+
+std::string case_name_first_last(const office::case_record& account) {
+    return std::string(trim_right(office::name_first_last(account.key.name.view())));
 }
 
 std::string addressee_name(const office::bill_to_block& bill_to) {

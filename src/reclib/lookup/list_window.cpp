@@ -94,6 +94,9 @@ key_code list_window::next_key() {
 }
 
 bool list_window::read_selected() {
+    if (!has_selection()) {
+        return false;
+    }
     const btrv_status status = records_.read_selected(record_);
     return status == BTRV_OK || show({status, true});
 }

@@ -51,7 +51,8 @@ public:
 
     bool has_selection() const { return !records_.lines().empty(); }
     int selected_row() const { return layout_.area.top + records_.selected(); }
-    // Reads the selected record, which becomes the file's current one. False after a message.
+    // Reads the selected record, which becomes the file's current one. False after a message,
+    // and without one when the list is empty.
     [[nodiscard]] bool read_selected();
 
 private:

@@ -9,6 +9,7 @@
 namespace qv::inventory {
 namespace {
 
+using testing::cursor_at;
 using testing::row_shows;
 using testing::shows;
 
@@ -118,14 +119,17 @@ TEST_F(inventory_test, a_large_markup_stays_left_of_the_category_form_s_rule) {
         row_shows(13, "Margin       99%│"), "<F3>Y<F3><F3>");
 }
 
-TEST_F(inventory_test, f1_runs_the_check_of_the_field_being_typed_in) {
+TEST_F(inventory_test, f1_and_tab_run_the_check_of_the_field_being_left) {
     office::category_record casket = office::new_category();
     casket.number = text<4>::padded("C1");
     office.records.insert(casket);
     run({"1"}, "1<F2><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>X<F1>",
         shows("Error: Only 'Y' or 'N' allowed for this field."), "<Enter>",
-        shows(" Category Edit "), "<Ctrl-Backspace>Y<F1>", shows(" Categories "), "<F3><F3>");
+        shows(" Category Edit "), "<Ctrl-Backspace>Y<Enter>X<Tab>",
+        shows("Error: Only 'Y' or 'N' allowed for this field."), "<Enter>", cursor_at({9, 39}),
+        "<Ctrl-Backspace>Y<F1>", shows(" Categories "), "<F3><F3>");
     EXPECT_EQ(categories().at(0).guaranteed, 'Y');
+    EXPECT_EQ(categories().at(0).special_order, 'Y');
 }
 
 TEST_F(inventory_test, a_space_typed_into_the_category_search_is_kept) {

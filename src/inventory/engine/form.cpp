@@ -471,16 +471,11 @@ void form::tab(int step) {
     if (target == current_) {
         return;
     }
-    // The field just before the target (after it, going back) is the one that is checked. The
-    // field being left keeps what was typed into it in any case.
-    const int checked = ((target - step) % count + count) % count;
-    if (checked == current_ && !leave_current(step < 0 ? -1 : 0)) {
-        return;
+    // The field being left is stored and checked, wherever the jump goes, so that no value that
+    // its check refuses reaches the record.
+    if (leave_current(step < 0 ? -1 : 0)) {
+        go_to(target);
     }
-    if (checked != current_ && !store_checked(current_)) {
-        return;
-    }
-    go_to(target);
 }
 
 void form::handle(key_code key) {

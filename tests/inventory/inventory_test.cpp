@@ -40,8 +40,11 @@ TEST_F(inventory_test, the_menu_level_4_is_restricted_and_leaves_the_needs_order
     EXPECT_EQ(office.read("QVINVCFG"), std::string(2, '\0'));
 }
 
-TEST_F(inventory_test, the_menu_starts_on_its_first_choice) {
-    EXPECT_EQ(run({"1"}, "<Enter>", shows(" Categories "), "<F3><F3>"), 0);
+TEST_F(inventory_test, the_menu_starts_on_its_first_choice_and_stays_under_what_it_runs) {
+    EXPECT_EQ(run({"1"}, "<Enter>", shows(" Categories "), "<F3>62",
+                  shows("invvelm is not installed."), shows(" Main Menu "), shows(" Reports Menu "),
+                  row_shows(0, "Saturday Dec 26, 2026"), "<Enter><F3><F3>"),
+              0);
 }
 
 TEST_F(inventory_test, leaving_says_whether_any_category_needs_an_order) {

@@ -29,14 +29,20 @@ bool print_summary(backup_utility& app) {
     const office::user_settings& user = app.station.user;
     const int slot = office::slot_for_style(user, office::STYLE_REPORT);
     platform::print_job job(pc.files, pc.variables, office::port_of(user.printers[slot]));
-    std::string copy;
+    std::vector<std::string> lines;
     for (int row = 0; row < platform::SCREEN_ROWS - 1; ++row) {
         std::string line;
         for (int column = 0; column < platform::SCREEN_COLUMNS; ++column) {
             line += pc.screen.at({row, column}).character;
         }
-        copy += trim_right(line);
-        copy += "\r\n";
+        lines.emplace_back(trim_right(line));
+    }
+    while (lines.back().empty()) {
+        lines.pop_back();  // the title row never is
+    }
+    std::string copy;
+    for (const std::string& line : lines) {
+        copy += line + "\r\n";
     }
     job.send(copy + '\f');
     return job.finish();

@@ -53,7 +53,7 @@ TEST_F(backup_utility_test, the_suites_data_is_backed_up_set_by_set) {
         0);
     const std::string copy = office.read((office.path() / "lpt1" / "000001.prn").native());
     EXPECT_THAT(copy, HasSubstr("Backup Summary"));
-    EXPECT_THAT(copy, HasSubstr("\r\n  1  | C:\\QV\\*.*\r\n"));
+    EXPECT_THAT(copy, ::testing::EndsWith("\r\n  1  | C:\\QV\\*.*\r\n\f"));
     ASSERT_EQ(backups().size(), 1U);
     EXPECT_TRUE(fs::exists(office.path() / "a" / backups()[0] / "c" / "qv" / "qv1"));
     EXPECT_TRUE(station.ever_showed("BACKUP C:\\QV\\*.* A:"));

@@ -7,7 +7,6 @@
 #include "office/accounting/interest.h"
 #include "office/accounting/totals.h"
 #include "office/dates.h"
-#include "office/names.h"
 #include "office/settings.h"
 #include "reclib/case_detail.h"
 #include "reclib/toolkit/attributes.h"
@@ -103,7 +102,7 @@ bool read_locked_account(receivables& app, record_position position, std::size_t
     if (is_in_use(status)) {
         static_cast<void>(app.show_message(
             format("%s is being viewed by another workstation; no statement this time.",
-                   office::name_first_last(found.key.name.view()).c_str())));
+                   case_name_first_last(found).c_str())));
     } else if (status != BTRV_POSITION_LOST) {
         static_cast<void>(app.show_message(
             format("error finding %d record in %s @ %ld - %d", static_cast<int>(index),
@@ -221,7 +220,7 @@ payor_case_read read_payor_case(receivables& app, record_position position) {
     if (is_in_use(status)) {
         static_cast<void>(app.show_message(
             format("%s is being viewed by another workstation; no statement this time.",
-                   office::name_first_last(payor_case.key.name.view()).c_str())));
+                   case_name_first_last(payor_case).c_str())));
         return payor_case_read::in_use;
     }
     static_cast<void>(app.show_message(
@@ -388,10 +387,10 @@ bool statement_run::print_account(std::size_t index, record_position position) {
         return true;
     }
     app_.clear_row(NOTICE_ROW);
-    app_.print_at(NOTICE_ROW, 1,
-                  format("This statement is for %s...",
-                         office::name_first_last(app_.current_case.key.name.view()).c_str()),
-                  ATTR_BRIGHT);
+    app_.print_at(
+        NOTICE_ROW, 1,
+        format("This statement is for %s...", case_name_first_last(app_.current_case).c_str()),
+        ATTR_BRIGHT);
     if (!app_.load_location(app_.current_case.location - 1)) {
         return true;
     }
@@ -442,8 +441,7 @@ void statement_run::print_envelopes_at_end() {
         }
         app_.clear_row(NOTICE_ROW);
         app_.print_at(NOTICE_ROW, 1,
-                      format("Printing envelope for %s",
-                             office::name_first_last(account.key.name.view()).c_str()),
+                      format("Printing envelope for %s", case_name_first_last(account).c_str()),
                       reclib::ATTR_TEXT);
         if (print_envelope(app_.case_detail.bill_to, printer_) != run_decision::go_on) {
             return;
@@ -481,7 +479,6 @@ void statement_run::run() {
     if (gets_envelopes(app_) && settings_.envelopes && !settings_.interleaved) {
         print_envelopes_at_end();
     }
-    printer_.set_printer_slot(*statement_printer_);
     printer_.printer_reset();
     printer_.finish();
 }

@@ -11,17 +11,12 @@ list_window::list_window(record_program& app, office::btrv_file& file, byte_span
       record_(record),
       layout_(std::move(layout)),
       records_(file, layout_.area.height()),
-      covered_(app, layout_.interior()) {
+      covered_(app, layout_.area) {
     app_.set_help(NO_TOPIC, HELP_LOOKUP);
     draw_heading();
 }
 
 void list_window::draw_heading() {
-    if (layout_.window) {
-        app_.print_at(layout_.window->top - 1, layout_.window->left,
-                      fit(" " + layout_.caption, layout_.window->width()), ATTR_CAPTION);
-        return;
-    }
     const box& area = layout_.area;
     int boundary = area.left - 1;
     for (const list_column& column : std::span(layout_.columns).first(layout_.columns.size() - 1)) {
@@ -37,14 +32,9 @@ std::string list_window::format_lookup_line(const_byte_span record) const {
     for (const list_column& column : layout_.columns) {
         const const_byte_span value =
             record.subspan(column.member.data() - record_.data(), column.member.size());
-        std::string shown;
-        if (column.is_amount) {
-            shown = format("%*.2f", column.width, double{from_bytes<le<double>>(value)});
-        } else {
-            shown = until_zero(as_characters(value));
-            if (column.is_date && !shown.empty()) {
-                shown = office::date_to_text(from_bytes<office::packed_date>(value));
-            }
+        std::string shown(until_zero(as_characters(value)));
+        if (column.is_date && !shown.empty()) {
+            shown = office::date_to_text(from_bytes<office::packed_date>(value));
         }
         line += U'│'_cp + fit(shown, column.width);
     }
@@ -61,7 +51,7 @@ bool list_window::show(office::window_result result) {
         app_.pc.screen.write({area.top + line, area.left}, fit(shown, area.width()),
                              app_.colour_of(ATTR_TEXT));
     }
-    app_.highlight(selected_row(), layout_.interior().left, layout_.interior().width(), true);
+    app_.highlight(selected_row(), area.left, area.width(), true);
     if (result.lost_place) {
         app_.show_file_error("error finding position in", file_);
     } else if (result.status != BTRV_OK) {
@@ -104,6 +94,9 @@ key_code list_window::next_key() {
 }
 
 bool list_window::read_selected() {
+    if (!has_selection()) {
+        return false;
+    }
     const btrv_status status = records_.read_selected(record_);
     return status == BTRV_OK || show({status, true});
 }

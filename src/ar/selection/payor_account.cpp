@@ -31,15 +31,14 @@ std::optional<record_position> find_summary_account(receivables& app, const text
 }
 
 // A summary account whose detail already bears the payor's new name while the account itself
-// still has the old one, as a rename left them when the account was looked for by its name:
-// the two are joined again under the new name.
+// still has the old one, as a rename left them when the account was looked for by its name
+// (perhaps with an empty detail made since under the old name): the account takes that detail,
+// and the two are joined again under the new name.
 bool takes_renamed_detail(receivables& app, const office::payor_record& payor) {
     const office::case_key renamed{payor.name, payor.number};
     return !(renamed == app.current_case.key) &&
-           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, app.current_case.key,
-                                    app.case_detail) == BTRV_KEY_NOT_FOUND &&
-           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, renamed, app.case_detail) ==
-               BTRV_OK;
+           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, renamed,
+                                    app.case_detail) == BTRV_OK;
 }
 
 void fill_from_payor(receivables& app, const office::payor_record& payor) {

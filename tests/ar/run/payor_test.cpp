@@ -145,16 +145,23 @@ TEST_F(payor_test, a_summary_account_split_from_its_detail_by_a_rename_is_joined
         ASSERT_EQ(details.btrv_get(GET_EQUAL, DETAIL_BY_CASE, old_key, detail), BTRV_OK);
         detail.key.name = text<30>::padded("ACME  CO");
         ASSERT_EQ(details.btrv_update(detail, DETAIL_BY_CASE), BTRV_OK);
+        // As "Create one and proceed?" answered Y made one since.
+        case_detail_record empty{};
+        empty.key = old_key;
+        ASSERT_EQ(details.btrv_insert(empty), BTRV_OK);
     }
-    station.run(ar_main, {"1"}, "P<Enter>", row_shows(4, "ACME  CO"), "<F3><F3>");
-    EXPECT_FALSE(station.ever_showed("rror"));
+    for (int run = 0; run < 2; ++run) {
+        station.run(ar_main, {"1"}, "P<Enter>", row_shows(4, "ACME  CO"), "<F3><F3>");
+        EXPECT_FALSE(station.ever_showed("rror"));
+    }
     const std::vector<case_record> heads =
         office.records.all<case_record>(CASE_BY_FUNERAL_NUMBER, text<9>::padded("P001"));
     ASSERT_EQ(heads.size(), 1U);
     EXPECT_EQ(heads[0].key.name.trimmed(), "ACME  CO");
-    const std::vector<case_detail_record> details = office.records.all<case_detail_record>();
-    EXPECT_EQ(details.size(), 2U);
-    EXPECT_EQ(std::ranges::count(details, heads[0].key, &case_detail_record::key), 1);
+    const std::vector<case_detail_record> details =
+        office.records.all<case_detail_record>(DETAIL_BY_CASE, heads[0].key);
+    ASSERT_EQ(details.size(), 1U);
+    EXPECT_EQ(details[0].bill_to.name.trimmed(), "ACME  CO");
 }
 
 TEST_F(payor_test, a_case_held_at_another_workstation_holds_back_the_payors_whole_statement) {

@@ -37,8 +37,8 @@ std::optional<record_position> find_summary_account(receivables& app, const text
 bool takes_renamed_detail(receivables& app, const office::payor_record& payor) {
     const office::case_key renamed{payor.name, payor.number};
     return !(renamed == app.current_case.key) &&
-           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, renamed,
-                                    app.case_detail) == BTRV_OK;
+           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, renamed, app.case_detail) ==
+               BTRV_OK;
 }
 
 void fill_from_payor(receivables& app, const office::payor_record& payor) {

@@ -113,7 +113,8 @@ field_result reserve(case_program& app, const field_visit& visit, merchandise_li
     invxfce_block block{};
     block.code = line.code;
     block.reservation = line.reservation;
-    block.owner = current.key;
+    // Where the case's other dependents are: what a new case files follows its first save.
+    block.owner = app.dependents_key();
     block.case_type = current.case_type;
     block.details = text<30>(visit.field.text());
     block.location = current.location;
@@ -125,6 +126,9 @@ field_result reserve(case_program& app, const field_visit& visit, merchandise_li
         return field_result::accept;
     }
     line.reservation = block.reservation;
+    if (line.reservation != 0) {
+        app.note_filed(dependent::reservation);
+    }
     if (line.reservation == 0) {
         std::ranges::fill(writable_bytes_of(block), std::byte{' '});
         block.reservation = 0;

@@ -12,6 +12,10 @@ struct key_change {
     bool death_date = false;  // which the survivors carry
 };
 
+// Keeps a new case whose dependents are filed already from being dropped: shows the notice of
+// what was filed, and is then true.
+[[nodiscard]] bool keeps_unsaved_dependents(case_program& app);
+
 // Moves them from `from` to the current case's key, each step announced. A failure is shown and
 // the other steps go on.
 void rekey_dependents(case_program& app, const office::case_key& from, const key_change& change);

@@ -189,7 +189,6 @@ bool survivor_page::insert() {
     app_.clear_row(PROMPT_ROW);
     app_.clear_row(LAST_ROW);
     highlight(false);
-    app_.file_dependents_under_current_key();
     owner_ = app_.dependents_key();
     survivor_record survivor = new_survivor(app_.current_case, count() + 1);
     survivor.owner = owner_;
@@ -200,7 +199,6 @@ bool survivor_page::insert() {
         app_.put_chars_attr(free_row, 0, LINE_MARK, ATTR_BRIGHT);
         saved = edit(survivor, "Insert a Survivor Record");
         if (saved) {
-            app_.unsaved_dependents = !app_.case_loaded;
             if (insert_survivor(file_, survivor, app_.reporter()) != BTRV_OK) {
                 app_.show_message(format("Error retrieving SURVIVOR record %d - %d", count() + 1,
                                          file_.status()));
@@ -208,6 +206,7 @@ bool survivor_page::insert() {
                 draw_lines();
                 return false;
             }
+            app_.note_filed(dependent::survivors);
         }
     }
     if (saved) {

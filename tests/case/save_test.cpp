@@ -231,20 +231,37 @@ TEST_F(saving, the_notice_names_what_a_new_case_has_filed) {
     }
 }
 
+// A stand-in for the inventory's program, which reserves item 9, an oak casket at 3000.00, for
+// the case in the block; it ends without an answer once `answers` is false.
+class reserving : public saving {
+protected:
+    void SetUp() override {
+        saving::SetUp();
+        station.install("invxfce", [&](platform::machine&, const platform::arguments& words) {
+            auto shared = platform::parameter_block::open(words.at(1), words.at(2));
+            std::optional<invxfce_block> block = shared->read<invxfce_block>();
+            if (!answers) {
+                return 1;
+            }
+            reserved_for.push_back(block->owner);
+            block->reservation = 9;
+            block->result = RESERVATION_ACCEPTED;
+            block->description = text<24>::padded("OAK CASKET");
+            block->quantity = 1;
+            block->amount = 3000;
+            return shared->write(*block) == platform::DOS_OK ? 0 : 1;
+        });
+    }
+
+    static constexpr std::string_view RESERVE = "<PgDn*3><Down*30>4710<Enter><F2>";
+    bool answers = true;
+    std::vector<case_key> reserved_for;
+};
+
 // A reservation is filed under the case like a survivor: it follows the name the new case is
 // saved under, and holds the case as its survivors do.
-TEST_F(saving, a_reservation_of_a_new_case_is_one_of_its_dependents) {
-    std::vector<case_key> reserved_for;
-    station.install("invxfce", [&](platform::machine&, const platform::arguments& words) {
-        auto shared = platform::parameter_block::open(words.at(1), words.at(2));
-        std::optional<invxfce_block> block = shared->read<invxfce_block>();
-        reserved_for.push_back(block->owner);
-        block->reservation = 9;
-        block->result = RESERVATION_ACCEPTED;
-        block->description = text<24>::padded("OAK CASKET");
-        return shared->write(*block) == platform::DOS_OK ? 0 : 1;
-    });
-    const std::string reserve = "<PgDn*3><Down*30>4710<Enter><F2>";
+TEST_F(reserving, a_reservation_of_a_new_case_is_one_of_its_dependents) {
+    const std::string reserve(RESERVE);
     EXPECT_EQ(
         run_case_program("<Enter><Enter>SMITH, JOHN<Enter>", reserve, shows("OAK CASKET"), "<F3>",
                          "Y", shows("A reservation has been added to this new case.")),
@@ -258,6 +275,16 @@ TEST_F(saving, a_reservation_of_a_new_case_is_one_of_its_dependents) {
     EXPECT_THAT(reserved_for, ::testing::Each(key_of("SMITH, JOHN", "")));
     EXPECT_THAT(station.children(),
                 ::testing::Contains(::testing::StartsWith("INVEMP MOD SMITH,=JOHN====")));
+}
+
+// An inventory that ends without answering leaves the line as it was.
+TEST_F(reserving, an_inventory_that_gives_no_answer_changes_nothing) {
+    run_case_program(
+        "<Enter><Enter>SMITH, JOHN<Enter>", std::string(RESERVE), shows("3000.00"),
+        [&] { answers = false; }, "<Up><F2>", shows("OAK CASKET"), shows("3000.00"), "<F3>", "Y",
+        " ");
+    EXPECT_TRUE(station.ever_showed("The inventory gave no answer; the line is unchanged."));
+    EXPECT_THAT(reserved_for, ::testing::SizeIs(1));
 }
 
 }  // namespace

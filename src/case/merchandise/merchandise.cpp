@@ -125,6 +125,11 @@ field_result reserve(case_program& app, const field_visit& visit, merchandise_li
         app.show_briefly(PROMPT_ROW, "The inventory is not installed; nothing was reserved.", 1.0);
         return field_result::accept;
     }
+    // Until the inventory has run to its end, the block holds only what it was given.
+    if (!result.succeeded()) {
+        app.show_briefly(PROMPT_ROW, "The inventory gave no answer; the line is unchanged.", 1.0);
+        return field_result::accept;
+    }
     line.reservation = block.reservation;
     if (line.reservation != 0) {
         app.note_filed(dependent::reservation);

@@ -301,7 +301,7 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     } catch (const platform::terminal_lost&) {
         // Nobody can save or find the case any more, so what was filed for it goes with it.
         if (app.has_unsaved_dependents()) {
-            delete_dependents(app, app.dependents_key());
+            delete_dependents(app, app.dependents_key(), preneed_contracts::kept);
         }
         throw;
     }

@@ -180,7 +180,7 @@ void inventory_sell(case_program& app, const case_key& sold) {
         "Can't execute INVEMP to change merchandise status.");
 }
 
-void delete_dependents(case_program& app, const case_key& owner) {
+void delete_dependents(case_program& app, const case_key& owner, preneed_contracts those) {
     app.with_file<survivor_record>([&](survivor_file& file) {
         if (!has_survivors(file, owner)) {
             return;
@@ -211,7 +211,10 @@ void delete_dependents(case_program& app, const case_key& owner) {
     } else {
         app.show_file_error("error opening", folders);
     }
-    delete_contracts(app, static_cast<std::uint32_t>(digits_to_long(app.current_case.ssn.raw())));
+    if (those == preneed_contracts::deleted) {
+        delete_contracts(app,
+                         static_cast<std::uint32_t>(digits_to_long(app.current_case.ssn.raw())));
+    }
     announce(app, LAST_ROW, "Adjusting Inventory Merchandise...");
     tell_inventory(
         app,

@@ -1,6 +1,7 @@
 #include "case/survivors/survivor_page.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "case/help_topics.h"
 #include "case/survivors/survivor_file.h"
@@ -82,7 +83,8 @@ private:
     // other (a delete has left a gap, or an insert a number twice), that would not give the order
     // shown, and the list is numbered afresh instead. False after a message.
     bool store_order(int step);
-    bool store_sequence(int index, int sequence, const std::string& read_failure);
+    // Gives the survivor at `index` that number; false after a message.
+    bool store_sequence(int index, int sequence, const std::function<std::string()>& read_failure);
     // The survivor at that index of the list, or the one being added after the last.
     bool edit(survivor_record& survivor, int index, std::string_view caption);
     // F10 copies from the survivor listed above the one at `index`.
@@ -308,11 +310,12 @@ bool survivor_page::move(int step) {
     return true;
 }
 
-bool survivor_page::store_sequence(int index, int sequence, const std::string& read_failure) {
+bool survivor_page::store_sequence(int index, int sequence,
+                                   const std::function<std::string()>& read_failure) {
     positioned<survivor_record>& survivor = listed_[index];
     survivor_record stored;
     if (file_.btrv_get_direct(survivor.position, stored) != BTRV_OK) {
-        app_.show_message(read_failure + format(" %d - %d", index + 1, file_.status()));
+        app_.show_message(read_failure());
         return false;
     }
     stored.sequence = static_cast<std::uint8_t>(sequence);
@@ -326,22 +329,35 @@ bool survivor_page::store_sequence(int index, int sequence, const std::string& r
 }
 
 bool survivor_page::store_order(int step) {
+    const auto failure = [&](int index) {
+        return [this, index] {
+            return format("Error retrieving SURVIVOR record %d - %d", index + 1, file_.status());
+        };
+    };
     // The current line now holds the survivor that gave way, the line `step` away the moved one.
     const int gave_way = current();
     const int moved = current() + step;
     const int gave_way_number = listed_[gave_way].record.sequence;
     const int moved_number = listed_[moved].record.sequence;
     if (moved_number - gave_way_number == -step) {
-        return store_sequence(gave_way, gave_way_number - step,
-                              step < 0 ? "Error retrieving incrementing SURVIVOR record"
-                                       : "Error retrieving SURVIVOR record") &&
-               store_sequence(moved, moved_number + step,
-                              step < 0 ? "Error retrieving decrementing SURVIVOR record"
-                                       : "Error retrieving SURVIVOR record");
+        if (step > 0) {
+            return store_sequence(gave_way, gave_way_number - step, failure(gave_way)) &&
+                   store_sequence(moved, moved_number + step, failure(moved));
+        }
+        const auto incrementing = [&] {
+            return format("Error retrieving incrementing SURVIVOR record %d - %d", gave_way + 1,
+                          file_.status());
+        };
+        const auto decrementing = [&] {
+            return format("Error retrieving decrementing SURVIVOR record %d - %d", moved + 1,
+                          file_.status());
+        };
+        return store_sequence(gave_way, gave_way_number - step, incrementing) &&
+               store_sequence(moved, moved_number + step, decrementing);
     }
     for (int index = 0; index < count(); ++index) {
         if (listed_[index].record.sequence != index + 1 &&
-            !store_sequence(index, index + 1, "Error retrieving SURVIVOR record")) {
+            !store_sequence(index, index + 1, failure(index))) {
             return false;
         }
     }

@@ -126,7 +126,7 @@ TEST_F(killed_while_saving, a_backup_cut_short_says_so_and_a_finished_one_restor
         user.sees("Continue with QVBACKER? (Y/N): Y").types("y").sees("Backup Selection List");
         user.types("<Enter>").sees("in 1 sets.");
         const pid_t menu = program_of(user);
-        user.types("x");
+        user.types("x").sees("Strike any key when drive A: is ready...").types("x");
         if (round + 1 == ROUNDS) {
             user.sees("Set 1 is finished");
         } else {

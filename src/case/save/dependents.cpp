@@ -121,12 +121,8 @@ std::string unsaved_dependents_line(const case_program& app) {
     return line + std::string(fits ? ENDING : ".");
 }
 
-}  // namespace
-
-bool keeps_unsaved_dependents(case_program& app) {
-    if (!app.has_unsaved_dependents()) {
-        return false;
-    }
+// The notice, which names all that a new case has filed, survivors or others.
+void warn_unsaved_survivors(case_program& app) {
     app.clear_status_rows();
     app.print_at(MESSAGE_ROW, 1, unsaved_dependents_line(app), ATTR_BRIGHT);
     app.print_at(PROMPT_ROW, 1,
@@ -135,6 +131,15 @@ bool keeps_unsaved_dependents(case_program& app) {
     app.print_at(LAST_ROW, 2, "    Press any key to continue...", ATTR_BRIGHT);
     app.get_key();
     app.clear_status_rows();
+}
+
+}  // namespace
+
+bool keeps_unsaved_dependents(case_program& app) {
+    if (!app.has_unsaved_dependents()) {
+        return false;
+    }
+    warn_unsaved_survivors(app);
     return true;
 }
 

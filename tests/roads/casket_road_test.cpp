@@ -32,18 +32,35 @@ protected:
     }
     category_record casket() const { return office.records.all<category_record>().at(0); }
 
+    void receive_the_casket() {
+        inventory_desk.run(inventory::inventory_main, {"1"},
+                           "1<Ins>C1<Enter><Enter>4710<Enter>OAK CASKET<Enter><Enter><Enter>1500"
+                           "<Enter>3000<Enter>",
+                           shows("Markup      100%"), "<F1>", shows("OAK CASKET"),
+                           "<Enter><Ins>OAK-1<F1>", shows("OAK-1"), "<F3><F3><F3>");
+        EXPECT_EQ(casket().on_hand, 1);
+    }
+
+    void delete_the_case(std::string_view name) {
+        arranger.run(cases::case_main, {"1"}, "<F2>d", "SMITH<Enter>", shows(std::string(name)),
+                     "<Enter>", shows("Are you sure you want to delete this case? (Y/N)"), "Y",
+                     "<F3>");
+        EXPECT_THAT(office.records.all<case_record>(), IsEmpty());
+        EXPECT_THAT(office.records.all<sale_record>(), IsEmpty());
+        EXPECT_EQ(casket().on_hand, 1);
+    }
+
+    // The casket reserved on the first merchandise line of the new case on the screen.
+    static constexpr std::string_view RESERVE_ON_PAGE_4 =
+        "<PgDn><PgDn><PgDn><Down*30>4710<Enter><F2>";
+
     test_office office;
     workstation inventory_desk{office, 0};
     workstation arranger{office, 1};
 };
 
 TEST_F(casket_road, a_reserved_casket_follows_its_case_and_is_in_stock_again_when_it_is_deleted) {
-    inventory_desk.run(
-        inventory::inventory_main, {"1"},
-        "1<Ins>C1<Enter><Enter>4710<Enter>OAK CASKET<Enter><Enter><Enter>1500<Enter>3000<Enter>",
-        shows("Markup      100%"), "<F1>", shows("OAK CASKET"), "<Enter><Ins>OAK-1<F1>",
-        shows("OAK-1"), "<F3><F3><F3>");
-    EXPECT_EQ(casket().on_hand, 1);
+    receive_the_casket();
 
     // A new case reserves it on its first merchandise line, and is saved.
     arranger.run(cases::case_main, {"1"},
@@ -65,16 +82,25 @@ TEST_F(casket_road, a_reserved_casket_follows_its_case_and_is_in_stock_again_whe
     EXPECT_EQ(casket().on_hand, 0);
 
     // Deleted, it gives the casket back to the shelves.
-    arranger.run(cases::case_main, {"1"}, "<F2>d", "SMITH<Enter>", "<Enter>",
-                 shows("Are you sure you want to delete this case? (Y/N)"), "Y", "<F3>");
-    EXPECT_THAT(office.records.all<case_record>(), IsEmpty());
-    EXPECT_THAT(office.records.all<sale_record>(), IsEmpty());
-    EXPECT_EQ(casket().on_hand, 1);
+    delete_the_case("SMITH, JOHNNY");
     inventory_desk.run(inventory::inventory_main, {"1"}, "1", shows("OAK CASKET"), "<Enter>",
                        shows("OAK-1"), "<F3><F3><F3>");
     for (const workstation* station : {&inventory_desk, &arranger}) {
         EXPECT_FALSE(station->ever_showed("rror"));
     }
+}
+
+TEST_F(casket_road, a_new_case_renamed_before_its_first_save_takes_its_reservation_along) {
+    receive_the_casket();
+    arranger.run(
+        cases::case_main, {"1"}, "26-001<Enter><Enter>SMITH, JOHN<Enter><Down*16>122626<Enter>",
+        std::string(RESERVE_ON_PAGE_4), shows(" Merchandise 4710 "), "<Enter>", shows("OAK-1"),
+        "<Enter>", "<PgUp><PgUp><PgUp><Up><Home>SMITH, JOHNNY<Enter>",
+        shows("Deceased Name Changed"), "C", "<F1>", "Y", shows("Check SURVIVORS"), "N", "<F3>");
+    EXPECT_THAT(sales_of("SMITH, JOHN"), IsEmpty());
+    EXPECT_THAT(sales_of("SMITH, JOHNNY"), SizeIs(1));
+    EXPECT_EQ(casket().on_hand, 0);
+    delete_the_case("SMITH, JOHNNY");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reclib/entry/field_slot.h"
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "office/texts.h"
 
 namespace qv::reclib {
@@ -86,6 +87,10 @@ bool field_slot::store_field() {
         }
         shown_date_ = *date;
         def_.data.store_date(*date);
+    } else if (mask().format == FORMAT_FLOAT &&
+               !office::float_keeps(leading_double(text()), std::max(0, mask().decimals()))) {
+        // The record would hold, and show next time, a number other than the one typed.
+        return refused("Number too large to be stored exactly, try again");
     } else if (!def_.data.store_text(mask().format, text())) {
         return refused("Number out of range, try again");
     }

@@ -101,9 +101,11 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
             rekey_survivors(file, from, to, app.reporter());
         });
     }
-    if (change.key) {
+    if (change.key || change.payor) {
         announce(app, PROMPT_ROW, "Finding A/R records...");
         ar_rekey_transaction(app, from, to);
+    }
+    if (change.key) {
         announce(app, PROMPT_ROW, "Finding TODO record...");
         rekey_todo(app, from, to.key);
         announce(app, PROMPT_ROW, "Finding FOLDERS...");

@@ -10,6 +10,7 @@ namespace qv::cases {
 struct key_change {
     bool key = false;         // the name or the funeral number
     bool death_date = false;  // which the survivors carry
+    bool payor = false;       // which the transactions carry
 };
 
 // Moves them from `from` to the current case's key, each step announced. A failure is shown and

@@ -87,6 +87,35 @@ TEST_F(contracts, stay_under_the_old_number_when_the_list_is_left_with_f3) {
     EXPECT_THAT(case_ids(), ::testing::ElementsAre(FILED_SSN, FILED_SSN));
 }
 
+TEST_F(contracts, stay_put_when_an_at_need_case_loses_its_number_and_a_preneed_case_may_not) {
+    const case_key key = add_case_with_contracts();
+    run_piece([&](case_program& app) {
+        load(app, key);
+        app.current_case.ssn = text<11>::padded("");
+        save_case(app, KEY_F1);
+        EXPECT_FALSE(app.case_loaded);
+    });
+    EXPECT_EQ(office.records.all<case_record>().at(0).ssn_number, 0);
+    EXPECT_THAT(case_ids(), ::testing::ElementsAre(FILED_SSN, FILED_SSN));
+
+    const case_key preneed =
+        office.add_case("ROE, JOHN", "26-002", [](case_record& head, case_detail_record&) {
+            head.status = STATUS_RECEIVABLE;
+            head.preneed_flag = 1;
+            head.preneed_date = {1, 3, 2020};
+            head.death_date = {20, 12, 2026};
+            head.ssn = text<11>("111-22-3333");
+        });
+    run_piece(
+        [&](case_program& app) {
+            load(app, preneed);
+            app.current_case.ssn = text<11>::padded("");
+            save_case(app, KEY_F1);
+            EXPECT_TRUE(app.case_loaded);
+        },
+        shows("This arrangement has no Social Security Number"), " ");
+}
+
 TEST_F(contracts, go_with_their_ledgers_when_the_case_is_deleted) {
     const case_key key = add_case_with_contracts();
     run_piece(

@@ -189,6 +189,14 @@ TEST_F(accounts, interest_is_posted_up_to_today_and_paying_it_off_settles_the_ac
     EXPECT_DOUBLE_EQ(stored.sums.balance, 0);
 }
 
+TEST_F(accounts, a_deleted_write_off_no_longer_marks_the_paid_account_as_a_bad_debt) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins>Written off<Enter>7620<Enter>-100000<F1>",
+                     row_shows(3, "Status B"), "<Del>Y", row_shows(3, "Status R"),
+                     "<Ins>Paid in full<Enter>1160<Enter>-100000<F1>", row_shows(8, "1160"),
+                     row_shows(3, "Status S"), "<F1>");
+}
+
 TEST_F(accounts, room_for_its_tax_lines_is_kept_when_adding) {
     const case_key key = add_billed_case();
     for (int line_number = 0; line_number < ROOM_TO_ADD; ++line_number) {

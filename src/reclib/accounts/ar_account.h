@@ -54,6 +54,8 @@ public:
     double balance_before(int index) const;
     double balance_after(int index) const { return balance_before(index + 1); }
     std::vector<office::ar_transaction> transactions() const;
+    // Whether a transaction after the balance forward writes the account off as a bad debt.
+    bool has_bad_debt() const;
 
     office::record_file<office::ar_transaction> file;
     std::vector<office::positioned<office::ar_transaction>> lines;

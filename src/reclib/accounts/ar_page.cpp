@@ -246,6 +246,8 @@ key_code ar_list::ar_screen(std::string_view help_line) {
 }
 
 void ar_list::apply(const ar_change& change) {
+    // The letter B stands for a bad-debt line that is still on the account, not one ever met.
+    account_.written_off = account_.has_bad_debt();
     const std::vector<int> unknown =
         apply_ar_change(app_.current_case, account_.written_off, app_.info.location, change);
     for (const int code : unknown) {

@@ -17,7 +17,10 @@ TEST(ages, count_whole_years_months_and_days) {
         {{31, 1, 2025}, {1, 3, 2025}, "  0-01-01-00-00"},  // the month ends with February
         {{15, 3, 1925}, {14, 3, 2026}, "100-11-27-00-00"},
         {{15, 3, 1925}, {15, 3, 2026}, "101-00-00-00-00"},
-        {{29, 2, 2000}, {28, 2, 2001}, "  1-00-00-00-00"},  // so is a year
+        {{29, 2, 2000}, {28, 2, 2001}, "  0-11-30-00-00"},  // 31 January to 28 February
+        {{31, 5, 1950}, {15, 7, 2026}, " 76-01-14-00-00"},  // 30 days of June - 31 + 15
+        {{30, 1, 2025}, {1, 3, 2025}, "  0-01-01-00-00"},   // not 28 - 30 + 1
+        {{20, 12, 1999}, {5, 1, 2000}, "  0-00-16-00-00"},  // 31 for the month before January
     };
     for (const age_case& each : cases) {
         EXPECT_EQ(age_text(age_between(each.born, each.died)), each.expected) << each.expected;
@@ -31,6 +34,28 @@ TEST_F(page_one, a_date_of_birth_is_never_after_today_and_a_young_one_may_go_bac
                      row_shows(9, "Born: 03/01/27"), "<Up><Home>010110<Enter>",
                      shows("Born in 2010? (Y/N) Y"), "N", "<Down*6>122626<Enter>",
                      row_shows(12, "116-11-25-00-00"), "<F3>", "Y");
+}
+
+TEST_F(page_one, a_new_case_reads_the_location_as_another_workstation_left_it) {
+    run_piece([&](case_program& app) {
+        EXPECT_EQ(app.info.location.company_id.trimmed(), "");
+        office.change_location(
+            [](location_record& location) { location.company_id = text<3>::padded("ACM"); });
+        app.new_case();
+        EXPECT_EQ(app.info.location.company_id.trimmed(), "ACM");
+    });
+}
+
+TEST_F(page_one, an_error_of_the_hebrew_date_program_keeps_the_cursor_on_the_sunset_letter) {
+    station.install("hebdate", [](platform::machine&, const platform::arguments&) { return 3; });
+    run_case_program("<Enter><Enter>DOE, JANE<Enter><Down*65>", cursor_at({20, 32}), "A<Enter>",
+                     shows("Error returned from HEBDATE: 3"), " ", cursor_at({20, 33}), "<F3>",
+                     "Y");
+}
+
+TEST_F(page_one, the_two_letters_of_the_birth_block_take_any_letter) {
+    run_case_program("<Enter><Enter>DOE, JANE<Enter><Down*14>", shows("one letter"),
+                     "X<Enter>Z<Enter>", row_shows(11, "C X  R Z"), "<F3>", "Y");
 }
 
 TEST_F(page_one, the_name_and_funeral_number_of_a_stored_case_recall_it) {

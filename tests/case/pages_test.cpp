@@ -78,5 +78,11 @@ TEST_F(page_one, quitting_writes_back_sums_that_alone_changed) {
     EXPECT_EQ(office.records.all<case_record>().at(0).sums.balance, 125.5);
 }
 
+TEST_F(page_one, a_charge_code_keeps_the_digits_that_begin_its_description) {
+    office.write("qvcodes.dat", "9010 2 certified copies\t10.00\n 4050  24 hour watch\n");
+    run_case_program("<PgDn><PgDn>9010<Enter>", shows("2·certified·copies"), shows("10.00"),
+                     "<Down*2>4050<Enter>", shows("24·hour·watch"), "<F3>", "Y");
+}
+
 }  // namespace
 }  // namespace qv::cases

@@ -20,11 +20,14 @@ struct price_entry {
 std::optional<price_entry> find_price(std::string_view price_list, int code) {
     for (std::string_view line : split_lines(price_list)) {
         line = line.substr(0, LONGEST_PRICE_LINE);
-        const std::size_t digits_end = line.find_first_not_of(" 0123456789");
-        if (leading_int(line) != code || digits_end == 0) {
+        // The code and the blanks after it; digits further on belong to the description.
+        const std::size_t digits_start = std::min(line.find_first_not_of(' '), line.size());
+        const std::size_t digits_end =
+            std::min(line.find_first_not_of("0123456789", digits_start), line.size());
+        if (digits_end == digits_start || leading_int(line) != code) {
             continue;
         }
-        std::string_view rest = line.substr(std::min(digits_end, line.size()));
+        std::string_view rest = line.substr(digits_end);
         rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
         const std::size_t tab = rest.find('\t');
         price_entry found{std::string(rest.substr(0, tab)), std::nullopt};

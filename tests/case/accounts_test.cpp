@@ -216,13 +216,22 @@ TEST_F(accounts, f10_repeats_the_explanation_above_and_offers_the_balance_as_the
         location.tax_exemption = 100;
     });
     const case_key key = add_billed_case();
-    on_accounts_page(key, "Y", "<Ins><F10>", "1160<Enter><F10>", row_shows(12, "1160"),
-                     row_shows(12, "1000.00"), "<Up><Home>200000<Enter>", row_shows(15, "400.00"),
-                     "<F1>", "<F3>");
+    on_accounts_page(key, "Y", "<Ins><F10>", cursor_at({12, 52}), "<Enter>1160<Enter><F10>",
+                     row_shows(12, "1160"), row_shows(12, "1000.00"), "<Up><Home>200000<Enter>",
+                     row_shows(15, "400.00"), "<F1>", "<F3>");
     const std::vector<ar_transaction> stored = transactions_of(key);
     ASSERT_EQ(stored.size(), 2U);
     EXPECT_EQ(stored[1].explanation.trimmed(), stored[0].explanation.trimmed());
     EXPECT_FLOAT_EQ(stored[1].exemption, 400);
+}
+
+TEST_F(accounts, f10_offers_no_balance_that_is_paid_and_keeps_the_cursor_on_the_amount) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins>Paid<Enter>1160<Enter>-100000<F1>", row_shows(8, "0.00"),
+                     "<Ins>Refund<Enter>1160<Enter><F10>5<F1>", row_shows(9, "0.05"), "<F3>");
+    const std::vector<ar_transaction> stored = transactions_of(key);
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_FLOAT_EQ(stored[2].amount, 0.05F);
 }
 
 TEST_F(accounts, status_d_deletes_every_transaction_once_the_user_agrees) {

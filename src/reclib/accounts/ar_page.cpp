@@ -341,17 +341,20 @@ void draw_entry_window(record_program& app, field_slots& slots, const ar_transac
 }
 
 int ar_list::repeat_previous(const field_visit& visit, const ar_transaction& transaction) {
-    const int previous = std::min(current(), count()) - 1;
-    if (previous < 0) {
+    // The explanation may go on being typed; the balance is the whole amount, or nothing.
+    if (visit.field.edits(transaction.explanation)) {
+        const int previous = std::min(current(), count()) - 1;
+        if (previous >= 0) {
+            static_cast<void>(visit.field.fill(account_.lines[previous].record.explanation.view()));
+        }
         return 0;
     }
-    if (visit.field.edits(transaction.explanation)) {
-        static_cast<void>(visit.field.fill(account_.lines[previous].record.explanation.view()));
-        return 1;
-    }
     if (visit.field.edits(transaction.amount)) {
-        const double balance = app_.current_case.sums.balance;
-        static_cast<void>(visit.field.fill(format("%.2f", balance)));
+        const double balance = round_cents(app_.current_case.sums.balance);
+        if (balance <= 0) {
+            return 0;
+        }
+        static_cast<void>(visit.field.fill(format("%9.2f", balance)));
         return 1;
     }
     return 0;

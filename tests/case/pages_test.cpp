@@ -1,5 +1,6 @@
 #include "case/checks/ages.h"
 #include "case/find/find_case.h"
+#include "case/pages/facilities.h"
 #include "fixture.h"
 
 namespace qv::cases {
@@ -82,6 +83,19 @@ TEST_F(page_one, a_charge_code_keeps_the_digits_that_begin_its_description) {
     office.write("qvcodes.dat", "9010 2 certified copies\t10.00\n 4050  24 hour watch\n");
     run_case_program("<PgDn><PgDn>9010<Enter>", shows("2·certified·copies"), shows("10.00"),
                      "<Down*2>4050<Enter>", shows("24·hour·watch"), "<F3>", "Y");
+}
+
+TEST_F(page_one, the_facilities_that_page_down_brings_are_right_aligned) {
+    for (int number = 1; number < 12; ++number) {
+        location_record location{};
+        location.number = static_cast<std::int16_t>(number);
+        location.address = text<40>(format("Chapel %d", number + 1));
+        office.records.insert(location);
+    }
+    run_piece([&](case_program& app) { EXPECT_EQ(select_facility(app), 10); },
+              row_shows(7, " 2: Chapel 2 "), "<PgDn>",
+              row_shows(7, format("11: %40s", "Chapel 11")), row_shows(9, "                "),
+              "<PgUp>", row_shows(7, " 2: Chapel 2 "), "<PgDn><Down><Enter>");
 }
 
 }  // namespace

@@ -98,5 +98,9 @@ TEST_F(page_one, the_facilities_that_page_down_brings_are_right_aligned) {
               "<PgUp>", row_shows(7, " 2: Chapel 2 "), "<PgDn><Down><Enter>");
 }
 
+TEST_F(page_one, the_nosology_caption_leaves_the_divider_its_junction) {
+    run_case_program("<F7>6", row_shows(1, "╔Nosology Information══╤═"), "<F3>", "<F3>");
+}
+
 }  // namespace
 }  // namespace qv::cases

@@ -102,5 +102,16 @@ TEST_F(page_one, the_nosology_caption_leaves_the_divider_its_junction) {
     run_case_program("<F7>6", row_shows(1, "╔Nosology Information══╤═"), "<F3>", "<F3>");
 }
 
+TEST_F(page_one, a_start_that_fails_says_why_on_a_row_of_its_own) {
+    office.remove("sizes.scr");
+    const int code = station.run(
+        [](platform::machine& pc, const platform::arguments& words) {
+            pc.screen.print("\n\nTo execute program: QVNAMES.EXE");
+            return case_main(pc, words);
+        },
+        {"1"}, row_shows(2, "Can't initialize screens or except file."), lacks("QVNAMES.EXE"), " ");
+    EXPECT_EQ(code, 1);
+}
+
 }  // namespace
 }  // namespace qv::cases

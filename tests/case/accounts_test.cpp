@@ -197,6 +197,21 @@ TEST_F(accounts, a_deleted_write_off_no_longer_marks_the_paid_account_as_a_bad_d
                      row_shows(3, "Status S"), "<F1>");
 }
 
+TEST_F(accounts, an_amount_too_wide_for_its_cell_fills_it_with_stars) {
+    const case_key key = add_billed_case();
+    ar_transaction forward{};
+    forward.owner = key;
+    forward.amount = 1000;
+    forward.code = 1110;
+    office.records.insert(forward);
+    ar_transaction damaged = forward;
+    damaged.amount = 1005775.55F;
+    damaged.code = 4010;
+    office.records.insert(damaged);
+    on_accounts_page(key, row_shows(7, "1110│  1000.00│ 1000.00║"),
+                     row_shows(8, "4010│*********│********║"), "<F3>");
+}
+
 TEST_F(accounts, room_for_its_tax_lines_is_kept_when_adding) {
     const case_key key = add_billed_case();
     for (int line_number = 0; line_number < ROOM_TO_ADD; ++line_number) {

@@ -113,5 +113,17 @@ TEST_F(page_one, a_start_that_fails_says_why_on_a_row_of_its_own) {
     EXPECT_EQ(code, 1);
 }
 
+TEST_F(page_one, a_figure_too_wide_for_its_cell_in_the_totals_fills_it_with_stars) {
+    office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record& detail) {
+        head.death_date = {26, 12, 2026};
+        detail.services[0].code = 4010;
+        detail.services[0].amount = -1e19F;
+        detail.cash_advances[0].amount = 250;
+    });
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", "<PgDn*4>",
+                     row_shows(18, "Services                        ********* 100.00%"),
+                     row_shows(20, "TOTAL            *********║"), "<F3>");
+}
+
 }  // namespace
 }  // namespace qv::cases

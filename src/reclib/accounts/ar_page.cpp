@@ -70,7 +70,7 @@ void show_aging(record_program& app) {
     const account_age age = age_of_account(app.current_case.case_date, app.today());
     app.print_at(KEY_LINE_ROW, 1, AGING_LINE, ATTR_CAPTION);
     app.print_at(KEY_LINE_ROW, BUCKET_COLUMNS[static_cast<int>(age)],
-                 format("%8.2f", static_cast<double>(app.current_case.sums.balance)), ATTR_CAPTION);
+                 amount_cell(app.current_case.sums.balance, 8), ATTR_CAPTION);
 }
 
 // The list of an account's transactions with their running balances.
@@ -354,7 +354,7 @@ int ar_list::repeat_previous(const field_visit& visit, const ar_transaction& tra
         if (balance <= 0) {
             return 0;
         }
-        static_cast<void>(visit.field.fill(format("%9.2f", balance)));
+        static_cast<void>(visit.field.fill(amount_cell(balance, 9)));
         return 1;
     }
     return 0;
@@ -666,8 +666,8 @@ void draw_ledger_line(record_program& app, int row, packed_date date, std::strin
     app.print_at(row, 1, date_to_text(date), ATTR_TEXT);
     app.print_at(row, 11, fit(explanation, 44), ATTR_TEXT);
     app.print_at(row, 56, format("%04d", code), ATTR_TEXT);
-    app.print_at(row, 61, format("%9.2f", amount), ATTR_TEXT);
-    app.print_at(row, 71, format("%8.2f", balance), ATTR_TEXT);
+    app.print_at(row, 61, amount_cell(amount, 9), ATTR_TEXT);
+    app.print_at(row, 71, amount_cell(balance, 8), ATTR_TEXT);
 }
 
 void draw_ledger_keys(record_program& app) {

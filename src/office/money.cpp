@@ -40,4 +40,8 @@ std::string amount_cell(double value, int width, int places) {
     return shown;
 }
 
+std::string cents_cell(double amount, int width) {
+    return amount_cell(std::isfinite(amount) ? round_cents(amount) : amount, width);
+}
+
 }  // namespace qv::office

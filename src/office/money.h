@@ -29,5 +29,7 @@ bool float_keeps(double value, int places);
 // not fit, or is not a number, fills the cell with '*', as a printed form would: it never runs
 // over the rule or frame beside it, nor is it cut into another number.
 std::string amount_cell(double value, int width, int places = 2);
+// The same for an amount rounded to cents first, half away from zero.
+std::string cents_cell(double amount, int width);
 
 }  // namespace qv::office

@@ -41,6 +41,8 @@ TEST(money, an_amount_that_does_not_fit_its_cell_fills_it_with_stars) {
     for (const auto& [value, width, shown] : cases) {
         EXPECT_EQ(amount_cell(value, width), shown) << value;
     }
+    EXPECT_EQ(cents_cell(2.125, 7), "   2.13");  // half away from zero, as every total is
+    EXPECT_EQ(cents_cell(NAN, 7), "*******");    // not the 0.00 that rounding makes of it
 }
 
 }  // namespace

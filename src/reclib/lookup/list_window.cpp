@@ -1,6 +1,7 @@
 #include "reclib/lookup/list_window.h"
 
 #include "office/dates.h"
+#include "office/money.h"
 
 namespace qv::reclib {
 
@@ -34,7 +35,7 @@ std::string list_window::format_lookup_line(const_byte_span record) const {
             record.subspan(column.member.data() - record_.data(), column.member.size());
         std::string shown;
         if (column.is_amount) {
-            shown = format("%*.2f", column.width, double{from_bytes<le<double>>(value)});
+            shown = office::amount_cell(from_bytes<le<double>>(value), column.width);
         } else {
             shown = until_zero(as_characters(value));
             if (column.is_date && !shown.empty()) {

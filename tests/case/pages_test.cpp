@@ -85,6 +85,13 @@ TEST_F(page_one, a_charge_code_keeps_the_digits_that_begin_its_description) {
                      "<Down*2>4050<Enter>", shows("24·hour·watch"), "<F3>", "Y");
 }
 
+// A price that its field cannot show is neither cut into another number nor stored.
+TEST_F(page_one, a_price_too_wide_for_its_field_is_refused) {
+    office.write("qvcodes.dat", "9010 Certified copies\t1234567.50\n");
+    run_case_program("<PgDn><PgDn>9010<Enter>", shows("Number too large to be stored exactly"), " ",
+                     row_shows(5, "9010 Certified·copies········ ····0.00│"), "<F3>", "Y");
+}
+
 TEST_F(page_one, the_facilities_that_page_down_brings_are_right_aligned) {
     for (int number = 1; number < 12; ++number) {
         location_record location{};

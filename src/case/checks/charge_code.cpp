@@ -1,6 +1,7 @@
 // The code of a charge line fills in its description and price from the office's price list.
 #include "case/checks/charge_code.h"
 
+#include "office/money.h"
 #include "office/records/transaction_codes.h"
 #include "reclib/entry/field_slots.h"
 
@@ -63,7 +64,7 @@ field_result fill_charge_line(case_program& app, const field_visit& visit) {
         static_cast<void>(
             visit.slots[index + 1].fill(fit(found->description, office::LINE_DESCRIPTION_WIDTH)));
         if (found->amount) {
-            static_cast<void>(visit.slots[index + 2].fill(format("%8.2f", *found->amount)));
+            static_cast<void>(visit.slots[index + 2].fill(office::amount_cell(*found->amount, 8)));
         }
     }
     return field_result::accept;

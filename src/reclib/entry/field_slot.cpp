@@ -113,7 +113,14 @@ bool field_slot::fill(std::string_view characters, std::optional<int> cursor) {
     stored_text_.reset();
     shown_date_ = {};
     draw();
-    return store_field();
+    if (store_field()) {
+        return true;
+    }
+    // An amount that the record refused: the field shows again what the record holds.
+    if (is_amount()) {
+        load_field();
+    }
+    return false;
 }
 
 void field_slot::draw_field(bool active, bool with_fill) {

@@ -64,6 +64,23 @@ TEST_F(survivors, the_check_shows_whole_lines_and_marks_the_survivor_chosen) {
     EXPECT_EQ(office.records.all<survivor_record>(0, key).at(0).deceased_mark, 'D');
 }
 
+// A mark with no line under the bar marks nothing: in a file without survivors, and after a
+// letter past the last name.
+TEST_F(survivors, the_check_takes_a_mark_on_an_empty_window_as_nothing) {
+    const case_key key = add_case_with({{"DOE, JANE", 1}}, "DOE, JANE");
+    for (const case_key& checked : {key_of("ROE, NOBODY", ""), key}) {
+        SCOPED_TRACE(checked.name.str());
+        EXPECT_EQ(run_piece(
+                      [&](case_program& app) {
+                          app.current_case.key = checked;
+                          check_survivors(app);
+                      },
+                      "z", "<Up><Down><PgUp><PgDn>", "YDnd", row_shows(8, "│"), "<F3>"),
+                  0);
+    }
+    EXPECT_EQ(office.records.all<survivor_record>(0, key).at(0).deceased_mark, '\0');
+}
+
 TEST_F(survivors, a_case_is_found_through_one_of_its_survivors_listed_whole) {
     add_case_with({{"SMITH, ANN", 1}});
     run_case_program("<F2>s", "SMI<Enter>", shows("Case through a Survivor"),

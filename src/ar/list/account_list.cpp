@@ -252,19 +252,23 @@ void list_totals::add(const case_record& account) {
 
 void draw_list_frame(receivables& app) {
     app.draw_frame("Accounts Receivable List", "07.00");
+    // The rules cross the header's gaps.
+    app.print_at(2, 5, "Name                   Funeral # St   Date    Funeral   FinChrg   Balance ",
+                 ATTR_BRIGHT);
     for (const int row : {1, 3, 18, 20}) {
         app.put_chars_attr(row, 5, '\xC4', ATTR_FRAME, 74);
         app.put_chars_attr(row, 79, '\xB6', ATTR_FRAME);
     }
     for (const int column : SEPARATORS) {
         const bool wide = column != 4 && column != 27 && column != 37 && column != 40;
+        const bool to_totals = column != 27 && column != 37 && column != 40;
         app.put_chars_attr(1, column, '\xC2', ATTR_FRAME);
         app.put_chars_attr(3, column, '\xC5', ATTR_FRAME);
         app.put_chars_attr(18, column, wide ? '\xC5' : '\xC1', ATTR_FRAME);
         if (wide) {
             app.put_chars_attr(20, column, '\xC1', ATTR_FRAME);
         }
-        const int last = wide ? 19 : 17;
+        const int last = to_totals ? 19 : 17;
         for (int row = 2; row <= last; ++row) {
             if (row != 3 && row != 18) {
                 app.put_chars_attr(row, column, '\xB3', ATTR_FRAME);
@@ -275,8 +279,6 @@ void draw_list_frame(receivables& app) {
     app.put_chars_attr(3, 4, '\xC3', ATTR_FRAME);
     app.put_chars_attr(18, 4, '\xC3', ATTR_FRAME);
     app.put_chars_attr(20, 4, '\xC0', ATTR_FRAME);
-    app.print_at(2, 5, "Name                   Funeral # St   Date    Funeral   FinChrg   Balance ",
-                 ATTR_BRIGHT);
     app.print_at(TOTALS_ROW, 40, "Totals:", ATTR_BRIGHT);
 }
 

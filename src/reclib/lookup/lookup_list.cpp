@@ -44,7 +44,7 @@ void maintain(record_program& app, btrv_file& file, byte_span record, const look
         if (wanted.editor(edit_mode::add)) {
             list.fill_from_current();
         }
-    } else if (list.has_selection() && list.read_selected()) {
+    } else if (list.read_selected()) {
         if (key == KEY_F2) {
             wanted.editor(edit_mode::modify);
         } else {
@@ -68,7 +68,7 @@ bool lookup_list(record_program& app, btrv_file& file, byte_span record, const l
             return false;
         }
         if (key == KEY_ENTER) {
-            return list.has_selection() && list.read_selected();
+            return list.read_selected();
         }
         if (is_printable(key)) {
             list.fill_from(KEY_OF_LETTER_JUMP, static_cast<char>(to_upper(key)));

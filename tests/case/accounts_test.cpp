@@ -212,6 +212,25 @@ TEST_F(accounts, an_amount_too_wide_for_its_cell_fills_it_with_stars) {
                      row_shows(8, "4010│*********│********║"), "<F3>");
 }
 
+TEST_F(accounts, a_deleted_unposted_line_no_longer_holds_a_posted_account_open) {
+    office.change_location([](location_record& location) {
+        location.company_id = text<3>::padded("ACM");
+        location.mark_settled = 1;
+    });
+    const case_key key = add_billed_case();
+    for (const auto& [amount, code] : {std::pair{1000.0F, 1110}, std::pair{-1000.0F, 1160}}) {
+        ar_transaction line{};
+        line.owner = key;
+        line.amount = amount;
+        line.code = static_cast<std::int16_t>(code);
+        line.posted = -1;
+        office.records.insert(line);
+    }
+    on_accounts_page(key, row_shows(3, "Status S"), "<Ins>Late fee<Enter>9010<Enter>5000<F1>",
+                     row_shows(9, "9010"), row_shows(3, "Status R"), "<Del>Y",
+                     row_shows(3, "Status S"), "<F3>");
+}
+
 TEST_F(accounts, room_for_its_tax_lines_is_kept_when_adding) {
     const case_key key = add_billed_case();
     for (int line_number = 0; line_number < ROOM_TO_ADD; ++line_number) {

@@ -131,6 +131,10 @@ bool ar_account::has_bad_debt() const {
                                [](const auto& line) { return line.record.code == CODE_BAD_DEBT; });
 }
 
+bool ar_account::has_unposted() const {
+    return std::ranges::any_of(lines, [](const auto& line) { return line.record.is_unposted(); });
+}
+
 double ar_account::balance_before(int index) const {
     return running_balance(lines, index - 1);
 }

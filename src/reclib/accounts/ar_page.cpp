@@ -246,8 +246,10 @@ key_code ar_list::ar_screen(std::string_view help_line) {
 }
 
 void ar_list::apply(const ar_change& change) {
-    // The letter B stands for a bad-debt line that is still on the account, not one ever met.
+    // The letter B stands for a bad-debt line that is still on the account, not one ever met,
+    // and the account waits for posting while a line that is still on it does.
     account_.written_off = account_.has_bad_debt();
+    app_.current_case.unposted_flag = account_.has_unposted() ? 1 : 0;
     const std::vector<int> unknown =
         apply_ar_change(app_.current_case, account_.written_off, app_.info.location, change);
     for (const int code : unknown) {

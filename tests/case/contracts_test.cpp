@@ -211,5 +211,19 @@ TEST_F(contracts, a_store_that_fails_keeps_the_page_and_the_ledger_as_they_were)
                 ::testing::UnorderedElementsAre("PN-1", "PN-1", "PN-2", "PN-2"));
 }
 
+// A new case given up by a lost terminal takes its survivors along, but not the contracts of
+// a stored case whose social security number it was typed with.
+TEST_F(contracts, stay_when_a_new_case_with_their_number_is_given_up) {
+    add_case_with_contracts();
+    const int ended = run_case_program(
+        "<Enter><Enter>ROE, JANE<Enter><Down*16>122626<Enter><Down*7>123456789<Enter>",
+        shows("DUPLICATE Social Security Number detected..."), " ", "<PgUp><Ins>ROE, KID<F1>",
+        row_shows(4, "ROE, KID"));
+    EXPECT_EQ(ended, EXIT_TERMINAL_LOST);
+    EXPECT_THAT(survivors_of(key_of("ROE, JANE", "")), ::testing::IsEmpty());
+    EXPECT_EQ(case_ids(), (std::vector<std::uint32_t>{FILED_SSN, FILED_SSN}));
+    EXPECT_THAT(station.children(), ::testing::Contains(::testing::StartsWith("INVEMP DELCASE")));
+}
+
 }  // namespace
 }  // namespace qv::cases

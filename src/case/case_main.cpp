@@ -35,7 +35,11 @@ constexpr std::string_view SURVIVOR_HINT =
     "Use \x19\x18 and TAB/Shift-TAB to select the Survivor to modify, followed by ENTER.";
 
 // Start-up fails with a line on the console and a key.
+// On a row of its own: the menu leaves its own line where the cursor stands.
 [[noreturn]] void fail_start(platform::machine& pc, std::string_view message) {
+    const int row = pc.screen.cursor().row;
+    pc.screen.write({row, 0}, std::string(platform::SCREEN_COLUMNS, ' '), platform::PLAIN_TEXT);
+    pc.screen.move_cursor({row, 0});
     pc.screen.print(std::string(message));
     pc.keyboard.read();
     throw platform::program_exit{1};

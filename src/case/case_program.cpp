@@ -16,9 +16,9 @@ void case_program::new_case() {
     current_case = {};
     case_detail = {};
     filed_key = {};
+    filed_payor_number = {};
     filed_ssn = 0;
     filed_death_date = {};
-    filed_payor_number = {};
     confirmed_birth_date = {};
     static_cast<void>(load_location(0));
 
@@ -45,9 +45,9 @@ void case_program::take_loaded_case() {
     case_loaded = true;
     current_screen = reclib::SCREEN_PAGE_1;
     filed_key = current_case.key;
+    filed_payor_number = current_case.payor_number;
     filed_ssn = digits_to_long(current_case.ssn.raw());
     filed_death_date = current_case.death_date;
-    filed_payor_number = current_case.payor_number;
     confirmed_birth_date = current_case.birth_date;
     case_check = change_check(current_case);
     detail_check = change_check(case_detail);

@@ -69,9 +69,10 @@ public:
 
     // The key under which the case and its dependents are stored; all zero while nothing is.
     office::case_key filed_key{};
+    // The payor number under which the stored case's transactions are filed; zeros while none is.
+    text<9> filed_payor_number{};
     std::int32_t filed_ssn = 0;
     office::packed_date filed_death_date{};
-    text<9> filed_payor_number{};  // which the case's transactions carry
     office::change_check<office::case_record> case_check;
     office::change_check<office::case_detail_record> detail_check;
     office::change_check<office::case_sums> sums_check;

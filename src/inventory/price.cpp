@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "inventory/engine/pick_list.h"
+#include "office/money.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -131,12 +132,14 @@ private:
 void calculator::draw_history(int bar) {
     for (int index = 0; index < tries_; ++index) {
         const price_try& line = history_[index];
-        // A large try widens its line up to the window's edge.
-        program_.ui.put_text(NEWEST_ROW - index, 23,
-                             fit(format("%9.3f  %9.3f    %5.2f    %4d%%    %3d%%", cost_,
-                                        line.price, line.multiple, line.markup, line.margin),
-                                 WINDOW.right - 22),
-                             index == bar ? LIST_BAR : CYAN);
+        // A large try widens its line up to the window's edge; a cost or price too wide for its
+        // cell shows as stars.
+        program_.ui.put_text(
+            NEWEST_ROW - index, 23,
+            fit(office::amount_cell(cost_, 9, 3) + "  " + office::amount_cell(line.price, 9, 3) +
+                    format("    %5.2f    %4d%%    %3d%%", line.multiple, line.markup, line.margin),
+                WINDOW.right - 22),
+            index == bar ? LIST_BAR : CYAN);
     }
 }
 

@@ -79,6 +79,21 @@ TEST_F(saving, a_renamed_case_takes_every_kind_of_dependent_along) {
                                     "DOE,=JANE===================== 26-002==="));
 }
 
+TEST_F(saving, a_new_payor_number_is_carried_into_the_transactions_and_nothing_else_moves) {
+    const case_key key = add_full_case("DOE, JANE", "26-001");
+    run_piece([&](case_program& app) {
+        load(app, key);
+        app.current_case.payor_number = text<9>::padded("P123");
+        save_case(app, KEY_F1);
+    });
+    const std::vector<ar_transaction> lines = office.records.all<ar_transaction>(AR_BY_CASE, key);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].payor_number, text<9>::padded("P123"));
+    EXPECT_EQ(count_under(key), 4U);
+    EXPECT_THAT(station.children(),
+                ::testing::Not(::testing::Contains(::testing::StartsWith("INVEMP MOD"))));
+}
+
 TEST_F(saving, a_transaction_that_another_workstation_holds_is_told_and_the_others_follow) {
     const case_key old_key = add_full_case("DOE, JANE", "26-001");
     for (const float amount : {-20.0F, -30.0F}) {
@@ -124,20 +139,6 @@ TEST_F(saving, a_record_deleted_at_another_workstation_before_the_save_is_not_wr
         },
         shows("Error finding original version"), " ");
     EXPECT_THAT(office.records.all<case_detail_record>(), ::testing::IsEmpty());
-}
-
-TEST_F(saving, a_new_payor_number_follows_the_case_into_its_transactions) {
-    const case_key key = add_full_case("DOE, JANE", "26-001");
-    run_piece([&](case_program& app) {
-        load(app, key);
-        app.current_case.payor_number = text<9>::padded("P002");
-        save_case(app, KEY_F1);
-    });
-    EXPECT_FALSE(station.ever_showed("rror"));
-    const std::vector<ar_transaction> lines = office.records.all<ar_transaction>(AR_BY_CASE, key);
-    ASSERT_THAT(lines, ::testing::SizeIs(1));
-    EXPECT_EQ(lines[0].payor_number.trimmed(), "P002");
-    EXPECT_EQ(count_under(key), 4U);
 }
 
 TEST_F(saving, a_rename_refused_as_a_duplicate_moves_nothing) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "office/records/ar_transaction.h"
 #include "office/records/case_record.h"
 #include "office/records/survivor_record.h"
 #include "reportgen/fixture.h"
@@ -141,6 +144,26 @@ TEST_F(page_run, justifies_and_fills_within_the_size) {
               "VENTH SEVEN SEVEN             \n"
               "***....xy                     \n"
               "           1              clip\n");
+}
+
+TEST_F(page_run, fills_an_amount_too_wide_for_its_field_with_stars) {
+    const std::string script = R"(
+#PAGE_WIDTH=10
+#PAGE_LENGTH=4
+#VIEW(ARDB, 1)
+#FORM{ #GROUP{ #FIELD(+0, 0, 9.2, R, [AR_AMOUNT]) #FIELD(+1, 0, 0, L, "") } }
+)";
+    const auto transaction = [](float amount) {
+        office::ar_transaction line{};
+        line.amount = amount;
+        return std::string(as_characters(bytes_of(line)));
+    };
+    EXPECT_EQ(pages_of(script, {transaction(5775.55F), transaction(1005775.5F),
+                                transaction(std::numeric_limits<float>::quiet_NaN())}),
+              "  5775.55 \n"
+              "********* \n"
+              "********* \n"
+              "          \n");
 }
 
 TEST_F(page_run, prints_only_header_and_footer_for_an_empty_view) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "office/dates.h"
+#include "office/money.h"
 
 namespace qv::ar {
 namespace {
@@ -65,10 +66,10 @@ bool choose_payor_case(receivables& app, const text<9>& payor_number, case_recor
         if (!read_case(app, position, listed)) {
             break;
         }
-        lines.push_back(format("%.24s %.9s %s %8.2f", listed.key.name.str().c_str(),
+        lines.push_back(format("%.24s %.9s %s %s", listed.key.name.str().c_str(),
                                listed.key.funeral_number.str().c_str(),
                                office::date_to_text(listed.death_date).c_str(),
-                               double{listed.sums.balance}));
+                               office::amount_cell(listed.sums.balance, 8).c_str()));
     }
     if (lines.empty()) {
         return false;

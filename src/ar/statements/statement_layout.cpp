@@ -151,9 +151,10 @@ run_decision statement_copy::print_preprinted() {
             }
             add_to_balance(transaction);
             put_at(++line_, NARROW_LEFT,
-                   format("%s %-44.44s %9.2f %9.2f", office::date_to_text(transaction.date).c_str(),
-                          transaction.explanation.str().c_str(), double{transaction.amount},
-                          balance_));
+                   format("%s %-44.44s %s %s", office::date_to_text(transaction.date).c_str(),
+                          transaction.explanation.str().c_str(),
+                          office::amount_cell(transaction.amount, 9).c_str(),
+                          office::amount_cell(balance_, 9).c_str()));
             full = place != 0 && place % PREPRINTED_ROWS == 0;
         }
         for (; line_ < PREPRINTED_LINES; ++line_) {
@@ -243,8 +244,10 @@ bool statement_copy::print_transactions_wide() {
         }
         add_to_balance(transaction);
         put_at(++line_, LEFT,
-               format("%8s  %-50s  %9.2f  %9.2f", office::date_to_text(transaction.date).c_str(),
-                      transaction.explanation.str().c_str(), double{transaction.amount}, balance_));
+               format("%8s  %-50s  %s  %s", office::date_to_text(transaction.date).c_str(),
+                      transaction.explanation.str().c_str(),
+                      office::amount_cell(transaction.amount, 9).c_str(),
+                      office::amount_cell(balance_, 9).c_str()));
         if (line_ > last_line) {
             const int next = print_continuation();
             if (next != 0) {

@@ -10,8 +10,7 @@ namespace qv::cases {
 struct key_change {
     bool key = false;         // the name or the funeral number
     bool death_date = false;  // which the survivors carry
-    bool payor = false;       // the payor number, which the transactions carry
-    bool any() const { return key || death_date || payor; }
+    bool payor = false;       // which the transactions carry
 };
 
 // Keeps a new case whose dependents are filed already from being dropped: shows the notice of

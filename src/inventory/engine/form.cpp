@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -160,7 +161,8 @@ std::string value_text(const form::form_slot& field, const form_field& where,
             return value;
         }
         case 'f':
-            return format("%#*.*f", field.width(), field.decimals(), number_at<float>(record, at));
+            return office::amount_cell(number_at<float>(record, at), field.width(),
+                                       field.decimals());
         case 'D': return format("%d", number_at<std::int32_t>(record, at));
         case 'd': {
             const auto number = number_at<std::int32_t>(record, at);

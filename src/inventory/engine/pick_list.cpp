@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -27,9 +28,9 @@ std::string column_text(const list_column& column, const_byte_span record) {
                                   : office::date_to_text(date);
         }
         case column_type::money:
-            return format("%*.2f", width, value_at<float>(record, column.offset));
+            return office::amount_cell(value_at<float>(record, column.offset), width);
         case column_type::money_3:
-            return format("%*.3f", width, value_at<float>(record, column.offset));
+            return office::amount_cell(value_at<float>(record, column.offset), width, 3);
         case column_type::long_number:
             return format("%*d", width, value_at<std::int32_t>(record, column.offset));
         case column_type::int16:

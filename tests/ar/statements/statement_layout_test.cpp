@@ -114,6 +114,19 @@ TEST(statement_layout, a_plain_paper_statement) {
 )");
 }
 
+TEST(statement_layout, an_amount_too_wide_for_its_column_is_printed_as_stars) {
+    for (const int form : {FORM_PLAIN, FORM_PREPRINTED}) {
+        statement printed = sample_statement(form);
+        printed.transactions[0].amount = 1005775.5F;
+        const std::string paper = printed_paper(printed);
+        EXPECT_THAT(paper, HasSubstr("Funeral services")) << form;
+        EXPECT_THAT(
+            paper, HasSubstr(form == FORM_PLAIN ? " *********  *********" : " ********* *********"))
+            << form;
+        EXPECT_THAT(paper, Not(HasSubstr("1005775"))) << form;
+    }
+}
+
 TEST(statement_layout, a_paid_account_on_the_spacious_form) {
     statement printed = sample_statement(FORM_SPACIOUS);
     printed.account.reminder_level = 1;

@@ -25,9 +25,9 @@ case_sums round_sums(const case_sums& sums, int places);
 bool float_keeps(double value, int places);
 
 // A number right-aligned in a cell of `width` characters, with `places` decimals (and a point
-// even when there are none). One that does
-// not fit, or is not a number, fills the cell with '*', as a printed form would: it never runs
-// over the rule or frame beside it, nor is it cut into another number.
+// even when there are none). One that does not fit, or is not a number, fills the cell with '*',
+// as a printed form would: it never runs over the rule or frame beside it, nor is it cut into
+// another number.
 std::string amount_cell(double value, int width, int places = 2);
 // The same for an amount rounded to cents first, half away from zero.
 std::string cents_cell(double amount, int width);

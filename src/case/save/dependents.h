@@ -10,14 +10,23 @@ namespace qv::cases {
 struct key_change {
     bool key = false;         // the name or the funeral number
     bool death_date = false;  // which the survivors carry
+    bool payor = false;       // which the transactions carry
 };
+
+// Keeps a new case whose dependents are filed already from being dropped: shows the notice of
+// what was filed, and is then true.
+[[nodiscard]] bool keeps_unsaved_dependents(case_program& app);
 
 // Moves them from `from` to the current case's key, each step announced. A failure is shown and
 // the other steps go on.
 void rekey_dependents(case_program& app, const office::case_key& from, const key_change& change);
 
+// The preneed contracts are found by the case's social security number, not by its key: a case
+// never saved may share that number with a stored case, whose contracts they then are.
+enum class preneed_contracts { deleted, kept };
+
 // Deletes all of them, each step announced.
-void delete_dependents(case_program& app, const office::case_key& owner);
+void delete_dependents(case_program& app, const office::case_key& owner, preneed_contracts those);
 
 // Tell the inventory that the reservations of a case are now filed under another key, and that
 // those of a preneed case that became an at-need one are sold.

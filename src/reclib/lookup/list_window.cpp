@@ -32,14 +32,9 @@ std::string list_window::format_lookup_line(const_byte_span record) const {
     for (const list_column& column : layout_.columns) {
         const const_byte_span value =
             record.subspan(column.member.data() - record_.data(), column.member.size());
-        std::string shown;
-        if (column.is_amount) {
-            shown = format("%*.2f", column.width, double{from_bytes<le<double>>(value)});
-        } else {
-            shown = until_zero(as_characters(value));
-            if (column.is_date && !shown.empty()) {
-                shown = office::date_to_text(from_bytes<office::packed_date>(value));
-            }
+        std::string shown(until_zero(as_characters(value)));
+        if (column.is_date && !shown.empty()) {
+            shown = office::date_to_text(from_bytes<office::packed_date>(value));
         }
         line += U'│'_cp + fit(shown, column.width);
     }

@@ -75,26 +75,20 @@ std::vector<named_key> table_of_names() {
     };
 }
 
-// The Shift, Ctrl and Alt forms of F1 to F12 that the table above does not name, in the PC's
-// codes: F1 to F10 in runs of ten from Shift-F1, F11 and F12 in pairs after F12 itself.
+// The Shift, Ctrl and Alt forms of F1 to F10 that the table above does not name, in the PC's
+// codes: runs of ten from Shift-F1. The keyboard knows no such forms of F11 and F12.
 std::vector<named_key> function_key_forms(const std::vector<named_key>& named) {
     struct form {
         std::string_view name;
         std::string_view tmux;
-        key_code first;
-        key_code eleventh;
     };
-    constexpr form FORMS[] = {
-        {"Shift", "S", KEY_SHIFT_F1, KEY_F12 + 1},
-        {"Ctrl", "C", KEY_SHIFT_F1 + 10, KEY_F12 + 3},
-        {"Alt", "M", KEY_SHIFT_F1 + 20, KEY_F12 + 5},
-    };
+    constexpr form FORMS[] = {{"Shift", "S"}, {"Ctrl", "C"}, {"Alt", "M"}};
+    constexpr int FUNCTION_KEYS = 10;
     static std::deque<std::string> names;  // the views below point into these
     std::vector<named_key> forms;
+    key_code code = KEY_SHIFT_F1;
     for (const form& each : FORMS) {
-        for (int number = 1; number <= 12; ++number) {
-            const key_code code =
-                number <= 10 ? each.first + number - 1 : each.eleventh + number - 11;
+        for (int number = 1; number <= FUNCTION_KEYS; ++number, ++code) {
             const std::string name = format("%s-F%d", std::string(each.name).c_str(), number);
             if (std::ranges::none_of(named,
                                      [&](const named_key& key) { return key.name == name; })) {

@@ -1,10 +1,12 @@
 #include "platform/records/record_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/files/file_system.h"
 #include "platform/records/record_cursor.h"
 #include "platform/records/record_schema.h"
+#include "platform/records/record_unit.h"
 
 namespace qv::platform {
 namespace {
@@ -34,6 +36,7 @@ btrv_status record_manager::btrv_call(btrv_operation operation, position_block& 
         case BTRV_VERSION: return call.deliver(as_characters(bytes_of(VERSION)));
         case BTRV_STOP:
             stopped_ = true;
+            unit_.reset();
             stores_.clear();
             [[fallthrough]];
         case BTRV_RESET: cursors_.clear(); return BTRV_OK;
@@ -41,6 +44,47 @@ btrv_status record_manager::btrv_call(btrv_operation operation, position_block& 
     }
     const auto cursor = cursors_.find(block.handle);
     return cursor == cursors_.end() ? BTRV_NOT_OPEN : cursor->second->perform(operation, call);
+}
+
+btrv_status record_manager::begin_unit(std::span<const std::string> paths) {
+    if (stopped_) {
+        return BTRV_NOT_LOADED;
+    }
+    if (unit_ != nullptr) {
+        ++inner_units_;
+        unit_->begin_inner();
+        return BTRV_OK;
+    }
+    std::vector<std::shared_ptr<record_store>> stores;
+    for (const std::string& path : paths) {
+        std::shared_ptr<record_store> store;
+        if (connect(path, store) == BTRV_OK && std::ranges::find(stores, store) == stores.end()) {
+            stores.push_back(std::move(store));
+        }
+    }
+    return record_unit::open(stores, unit_);
+}
+
+btrv_status record_manager::commit_unit() {
+    if (unit_ == nullptr) {
+        return BTRV_OK;
+    }
+    if (inner_units_ > 0) {
+        --inner_units_;
+        return unit_->commit_inner();
+    }
+    const btrv_status status = unit_->commit();
+    unit_.reset();
+    return status;
+}
+
+void record_manager::abort_unit() {
+    if (inner_units_ > 0) {
+        --inner_units_;
+        unit_->abort_inner();
+    } else {
+        unit_.reset();
+    }
 }
 
 btrv_status record_manager::open(position_block& block, std::string_view path, int mode) {

@@ -312,7 +312,8 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     } catch (const platform::terminal_lost&) {
         // Nobody can save or find the case any more, so what was filed for it goes with it.
         if (!app.case_loaded && app.unsaved_dependents) {
-            delete_dependents(app, app.dependents_key());
+            office::unit_of_work deletion(app.files, CASE_SAVE_FILES);
+            delete_dependents(app, app.dependents_key(), deletion);
         }
         throw;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "case/case_program.h"
+#include "office/files/unit_of_work.h"
 
 namespace qv::cases {
 
@@ -12,12 +13,23 @@ struct key_change {
     bool death_date = false;  // which the survivors carry
 };
 
+// What a save may write, as one unit of work: the case, what is filed under it, and the
+// workstation's status note. The inventory's reservations are the outside program's to move.
+inline constexpr office::file_id CASE_SAVE_FILES[] = {
+    office::FILE_CASES,  office::FILE_CASE_DETAILS,      office::FILE_SURVIVORS,
+    office::FILE_AR,     office::FILE_TODO,              office::FILE_FOLDERS,
+    office::FILE_STATUS, office::FILE_PRENEED_CONTRACTS, office::FILE_PRENEED_TRANSACTIONS,
+};
+
 // Moves them from `from` to the current case's key, each step announced. A failure is shown and
-// the other steps go on.
+// the other steps go on. The inventory is told afterwards, once the save is kept.
 void rekey_dependents(case_program& app, const office::case_key& from, const key_change& change);
 
-// Deletes all of them, each step announced.
-void delete_dependents(case_program& app, const office::case_key& owner);
+// Deletes all of them, each step announced, within `deletion`, the unit that has deleted the
+// case's two records. It is committed before the contracts are picked, so that no file is held
+// while their list waits; the contracts go in a unit of their own, and the inventory is told last.
+void delete_dependents(case_program& app, const office::case_key& owner,
+                       office::unit_of_work& deletion);
 
 // Tell the inventory that the reservations of a case are now filed under another key, and that
 // those of a preneed case that became an at-need one are sold.

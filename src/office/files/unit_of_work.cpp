@@ -5,9 +5,9 @@
 
 namespace qv::office {
 
-unit_of_work::unit_of_work(const file_table& files, std::initializer_list<file_id> written)
+unit_of_work::unit_of_work(const file_table& files, std::span<const file_id> written)
     : manager_(&files.manager()) {
-    std::vector<file_id> in_order(written);
+    std::vector<file_id> in_order(written.begin(), written.end());
     std::ranges::sort(in_order);
     std::vector<std::string> paths;
     for (const file_id file : in_order) {

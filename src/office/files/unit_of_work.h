@@ -11,6 +11,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "office/files/file_table.h"
 
@@ -18,7 +19,9 @@ namespace qv::office {
 
 class unit_of_work {
 public:
-    unit_of_work(const file_table& files, std::initializer_list<file_id> written);
+    unit_of_work(const file_table& files, std::span<const file_id> written);
+    unit_of_work(const file_table& files, std::initializer_list<file_id> written)
+        : unit_of_work(files, std::span(written.begin(), written.size())) {}
     unit_of_work(const unit_of_work&) = delete;
     unit_of_work& operator=(const unit_of_work&) = delete;
     ~unit_of_work();

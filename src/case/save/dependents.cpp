@@ -164,8 +164,7 @@ void delete_dependents(case_program& app, const case_key& owner, unit_of_work& d
         return;
     }
     {
-        unit_of_work contracts(app.files,
-                               {FILE_PRENEED_CONTRACTS, FILE_PRENEED_TRANSACTIONS});
+        unit_of_work contracts(app.files, {FILE_PRENEED_CONTRACTS, FILE_PRENEED_TRANSACTIONS});
         delete_contracts(app,
                          static_cast<std::uint32_t>(digits_to_long(app.current_case.ssn.raw())));
         report(app, contracts.commit(), "Error deleting P/N contract");

@@ -16,9 +16,15 @@ struct key_change {
 // What a save may write, as one unit of work: the case, what is filed under it, and the
 // workstation's status note. The inventory's reservations are the outside program's to move.
 inline constexpr office::file_id CASE_SAVE_FILES[] = {
-    office::FILE_CASES,  office::FILE_CASE_DETAILS,      office::FILE_SURVIVORS,
-    office::FILE_AR,     office::FILE_TODO,              office::FILE_FOLDERS,
-    office::FILE_STATUS, office::FILE_PRENEED_CONTRACTS, office::FILE_PRENEED_TRANSACTIONS,
+    office::FILE_CASES,
+    office::FILE_CASE_DETAILS,
+    office::FILE_SURVIVORS,
+    office::FILE_AR,
+    office::FILE_TODO,
+    office::FILE_FOLDERS,
+    office::FILE_STATUS,
+    office::FILE_PRENEED_CONTRACTS,
+    office::FILE_PRENEED_TRANSACTIONS,
 };
 
 // Moves them from `from` to the current case's key, each step announced. A failure is shown and

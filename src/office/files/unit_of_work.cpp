@@ -16,6 +16,11 @@ unit_of_work::unit_of_work(const file_table& files, std::span<const file_id> wri
     open_ = manager_->begin_unit(paths) == BTRV_OK;
 }
 
+unit_of_work::unit_of_work(const btrv_file& file) : manager_(&file.manager()) {
+    const std::string paths[] = {file.path()};
+    open_ = manager_->begin_unit(paths) == BTRV_OK;
+}
+
 unit_of_work::~unit_of_work() {
     if (open_) {
         manager_->abort_unit();

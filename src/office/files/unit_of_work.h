@@ -22,6 +22,8 @@ public:
     unit_of_work(const file_table& files, std::span<const file_id> written);
     unit_of_work(const file_table& files, std::initializer_list<file_id> written)
         : unit_of_work(files, std::span(written.begin(), written.size())) {}
+    // Several records of one file.
+    explicit unit_of_work(const btrv_file& file);
     unit_of_work(const unit_of_work&) = delete;
     unit_of_work& operator=(const unit_of_work&) = delete;
     ~unit_of_work();

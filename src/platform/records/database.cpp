@@ -63,8 +63,8 @@ btrv_status database::open(const std::filesystem::path& host_path) {
 
 btrv_status database::attach(const std::filesystem::path& host_path, const std::string& schema) {
     sqlite3_stmt* compiled = nullptr;
-    int result = sqlite3_prepare_v2(connection_.get(), "ATTACH DATABASE ? AS ?", -1, &compiled,
-                                    nullptr);
+    int result =
+        sqlite3_prepare_v2(connection_.get(), "ATTACH DATABASE ? AS ?", -1, &compiled, nullptr);
     if (result == SQLITE_OK) {
         sqlite3_bind_text(compiled, 1, host_path.c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_text(compiled, 2, schema.c_str(), -1, SQLITE_STATIC);

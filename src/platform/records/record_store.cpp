@@ -39,8 +39,7 @@ btrv_status fill_in_number(std::span<char> field, std::int64_t& last_number) {
 
 store_statements::store_statements(const std::string& schema, int key_count)
     : select_spec("SELECT spec FROM " + schema + ".header"),
-      select_counters("SELECT record_count, last_position, last_number FROM " + schema +
-                      ".header"),
+      select_counters("SELECT record_count, last_position, last_number FROM " + schema + ".header"),
       update_counters("UPDATE " + schema +
                       ".header SET record_count = ?, last_position = ?, last_number = ?"),
       count_deletion("UPDATE " + schema + ".header SET record_count = record_count - 1"),
@@ -52,8 +51,9 @@ store_statements::store_statements(const std::string& schema, int key_count)
              "data = ? WHERE position = ?") {
     for (int key = 0; key < key_count; ++key) {
         const auto nearest = [&](const char* side, const char* order) {
-            return format("SELECT position, data, k%d FROM %s.records WHERE k%d %s ? ORDER BY k%d %s",
-                          key, schema.c_str(), key, side, key, order);
+            return format(
+                "SELECT position, data, k%d FROM %s.records WHERE k%d %s ? ORDER BY k%d %s", key,
+                schema.c_str(), key, side, key, order);
         };
         select_forwards.emplace_back(nearest(">=", "ASC"));
         select_backwards.emplace_back(nearest("<", "DESC"));

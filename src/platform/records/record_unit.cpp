@@ -26,8 +26,8 @@ constexpr bool is_failure_of_the_file(btrv_status status) {
 btrv_status record_unit::open(const std::vector<std::shared_ptr<record_store>>& stores,
                               std::unique_ptr<record_unit>& unit) {
     unit.reset(new record_unit);
-    btrv_status status = stores.empty() ? BTRV_INVALID_OPERATION
-                                        : unit->connection_.open(stores.front()->path());
+    btrv_status status =
+        stores.empty() ? BTRV_INVALID_OPERATION : unit->connection_.open(stores.front()->path());
     for (std::size_t next = 1; status == BTRV_OK && next < stores.size(); ++next) {
         status = unit->connection_.attach(stores[next]->path(), format("f%zu", next));
     }

@@ -8,9 +8,9 @@
 //
 // Within the unit each write is a savepoint: a refused one (a duplicate key, a record changed or
 // held elsewhere) changes nothing and the unit goes on; should nothing be written yet, the locks
-// go too, so that a unit that waits for the user after a refusal holds nothing. A failure of the disk or of a file (a
-// full disk, a damaged file) abandons everything the unit wrote at once, and every later write
-// and the commit answer that failure.
+// go too, so that a unit that waits for the user after a refusal holds nothing. A failure of the
+// disk or of a file (a full disk, a damaged file) abandons everything the unit wrote at once, and
+// every later write and the commit answer that failure.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,8 @@
 // A unit of work within one program: what it keeps, what it undoes, and what it reads meanwhile.
+#include "office/files/unit_of_work.h"
+
 #include <gmock/gmock.h>
 
-#include "office/files/unit_of_work.h"
 #include "office/records/ar_transaction.h"
 #include "office/records/case_record.h"
 #include "support/record_files.h"

@@ -12,6 +12,7 @@
 #include "office/records/ar_transaction.h"
 #include "office/records/case_record.h"
 #include "platform/records/record_schema.h"
+#include "platform/records/record_snapshot.h"
 #include "support/record_files.h"
 
 namespace qv::office {
@@ -360,6 +361,23 @@ TEST_F(units_among_processes, workstations_that_write_two_files_in_either_order_
     }
     EXPECT_EQ(here.all<case_record>().at(0).sums.balance, STATIONS * ROUNDS);
     EXPECT_EQ(here.all<ar_transaction>().at(0).quantity, STATIONS * ROUNDS);
+}
+
+TEST_F(units_among_processes, a_snapshot_copies_the_files_between_two_units) {
+    other_process writer(home, add_cases_with_lines);
+    ASSERT_GT(writer.next_report(), 0);
+    const fs::path cases_path = home.files().host_path("qv1");
+    for (int round = 0; round < 10; ++round) {
+        const testing::temporary_home copy;
+        fs::create_directories(copy.files().host_path(""));
+        platform::record_snapshot snapshot;
+        snapshot.take({cases_path, ar_path});
+        ASSERT_EQ(snapshot.copy(cases_path, copy.files().host_path("qv1")), BTRV_OK);
+        usleep(2000);  // the writer may not come in between
+        ASSERT_EQ(snapshot.copy(ar_path, copy.files().host_path("ar")), BTRV_OK);
+        const testing::record_station copied(copy);
+        EXPECT_EQ(copied.all<case_record>().size(), copied.all<ar_transaction>().size());
+    }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct save {
     std::function<void(tmux_session&)> lead_up;
     std::string last_key;
     std::string done;
-    std::string closed = {};  // what the screen no longer shows once the save is done
+    std::string closed = {};          // what the screen no longer shows once the save is done
     bool counted_is_a_child = false;  // whose cut ends only it, and closes its window
 };
 

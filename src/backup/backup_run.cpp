@@ -1,5 +1,7 @@
 // The summary of a backup, and the run of BACKUP over its sets.
 #include "backup/backup_utility.h"
+#include "office/printers.h"
+#include "platform/print_job.h"
 #include "winlib/backdrop.h"
 
 namespace qv::backup {
@@ -19,6 +21,31 @@ std::string_view option_of(selection item, const office::backup_options& options
 
 char destination_of(const office::backup_options& options) {
     return options.drive == 0 ? 'A' : 'B';
+}
+
+// The summary's rows as text, as Print Screen gave them, to the workstation's report printer.
+bool print_summary(backup_utility& app) {
+    platform::machine& pc = app.ui.pc;
+    const office::user_settings& user = app.station.user;
+    const int slot = office::slot_for_style(user, office::STYLE_REPORT);
+    platform::print_job job(pc.files, pc.variables, office::port_of(user.printers[slot]));
+    std::vector<std::string> lines;
+    for (int row = 0; row < platform::SCREEN_ROWS - 1; ++row) {
+        std::string line;
+        for (int column = 0; column < platform::SCREEN_COLUMNS; ++column) {
+            line += pc.screen.at({row, column}).character;
+        }
+        lines.emplace_back(trim_right(line));
+    }
+    while (lines.back().empty()) {
+        lines.pop_back();  // the title row never is
+    }
+    std::string copy;
+    for (const std::string& line : lines) {
+        copy += line + "\r\n";
+    }
+    job.send(copy + '\f');
+    return job.finish();
 }
 
 // False when the user quits with F3.
@@ -41,10 +68,24 @@ bool show_summary(backup_utility& app, selection item, const std::vector<backup_
         ui.put_text(FIRST_SET_ROW + set, 0, format(" %2d  | %s", set + 1, sets[set].path.c_str()),
                     GREY);
     }
+    // A terminal passes no Print Screen to a program: F9 makes the copy in its place.
     ui.put_text(platform::SCREEN_ROWS - 1, 0,
-                "Strike <Prt Scr> for copy of this summary, any key to start backup or F3:Quit...",
+                "Strike <F9> for copy of this summary, any key to start backup or F3:Quit...",
                 GREY);
-    return ui.get_keystroke() != KEY_F3;
+    for (;;) {
+        const key_code key = ui.get_keystroke();
+        if (key != KEY_F9) {
+            return key != KEY_F3;
+        }
+        const bool printed = print_summary(app);
+        ui.put_text(platform::SCREEN_ROWS - 1, 0,
+                    fit(printed ? "The copy was sent to the printer.  Any key to start backup or "
+                                  "F3:Quit..."
+                                : "The printer is not ready: <F9> tries again, any key starts "
+                                  "backup, F3:Quit...",
+                        platform::SCREEN_COLUMNS),
+                    GREY);
+    }
 }
 
 void run_set(backup_utility& app, selection item, int number, const backup_command& set) {
@@ -61,6 +102,12 @@ void run_set(backup_utility& app, selection item, int number, const backup_comma
     pc.screen.print("Replace the nnn after DISK: with the appropriate diskette number.\n");
     pc.screen.print("During the procedure you may strike <CTRL-C> to abort backup.\n");
     pc.screen.print(format("\n%s\n", set.shown.c_str()));
+    // BACKUP lists every file it copies, which scrolls the labels away: they are read first.
+    pc.screen.print(
+        format("Strike any key when drive %c: is ready...", destination_of(app.options)));
+    pc.keyboard.discard_pending();
+    static_cast<void>(app.ui.get_keystroke());
+    pc.screen.print("\n");
     const platform::child_result result = pc.children.run_on_console("BACKUP", set.words);
     if (result.succeeded()) {
         pc.screen.print(format("\nSet %d is finished, any key to continue...", number));

@@ -12,18 +12,18 @@ constexpr std::size_t PATH_TEXT_WIDTH = 38;  // and a backslash
 // A command's drive and directory with a backslash, or why there is none.
 std::string program_directory_text(const office::menu_command& command,
                                    const platform::file_system& files) {
-    const std::vector<std::string> words = split_words(upper_case(command.view()));
+    const std::vector<std::string> words = split_words(command.view());
     if (words.empty()) {
         return std::string(NOT_INSTALLED);
     }
-    std::string directory = platform::split_path(words.front()).folder();
-    if (directory.size() > 1 && directory.ends_with('\\')) {
+    std::string directory = platform::split_path(platform::upper_case_path(words.front())).folder();
+    if (directory.size() > 1 && (directory.ends_with('\\') || directory.ends_with('/'))) {
         directory.pop_back();
     }
     if (directory.empty() || !files.is_directory(directory)) {
         return std::string(INVALID_DIRECTORY);
     }
-    return directory.ends_with('\\') ? directory : directory + '\\';
+    return platform::join_path(directory, "");
 }
 
 // Each distinct directory once, where it is mentioned last.
@@ -65,7 +65,8 @@ std::array<selection_item, SELECTION_COUNT> selection_items(const backup_dirs& d
                                                             const platform::file_system& files) {
     return {{
         {"Quarrow", "QUARROW",
-         platform::upper_case_path(directories[0].substr(0, PATH_TEXT_WIDTH)) + '\\'},
+         platform::join_path(platform::upper_case_path(directories[0].substr(0, PATH_TEXT_WIDTH)),
+                             "")},
         {"Word Processing", "WORD PROCESSING",
          program_directory_text(station.word_processing_command, files)},
         {"Bookkeeping", "BOOKKEEPING", program_directory_text(station.bookkeeping_command, files)},

@@ -102,7 +102,9 @@ void backup_utility::read_options() {
     }
 }
 
-bool backup_utility::save_options(const office::backup_options& changed) {
+void backup_utility::save_options(const office::backup_options& changed) {
+    // This run uses them even when QVCFG cannot keep them for the next.
+    options = changed;
     const std::string path = office::config_path(files.directories());
     auto config = ui.pc.files.open(path, platform::file_mode::update);
     platform::dos_error error = config.error();
@@ -111,19 +113,18 @@ bool backup_utility::save_options(const office::backup_options& changed) {
         error = config->sync();
     }
     if (error != platform::DOS_OK) {
-        constexpr box WINDOW = {5, 17, 74, 19};
+        constexpr box WINDOW = {5, 17, 74, 20};
         const platform::saved_screen behind = ui.save_screen();
         ui.open_window(WINDOW, frame_style::double_top_and_bottom, CYAN);
         ui.put_text(WINDOW.top, WINDOW.left + 1,
                     format("The options could not be saved in %s - DOS error %d.",
                            ui.pc.files.full_path(path).c_str(), error),
                     WHITE);
+        ui.put_text(WINDOW.top + 1, WINDOW.left + 1, "They hold for this run of QVBACKER only.",
+                    WHITE);
         ui.put_text(WINDOW.bottom, WINDOW.left + 1, "Press any key to continue...", WHITE);
         static_cast<void>(ui.get_keystroke());
-        return false;
     }
-    options = changed;
-    return true;
 }
 
 key_code backup_utility::read_key(int topic, int function, int row) {

@@ -24,8 +24,8 @@ public:
 
     // The options as QVCFG has them; a file that cannot be read leaves them as they were.
     void read_options();
-    // False after the user has been told why.
-    [[nodiscard]] bool save_options(const office::backup_options& changed);
+    // Takes them for this run, and tells the user when QVCFG cannot keep them.
+    void save_options(const office::backup_options& changed);
 
     // Waits for a key and keeps the clock going; Esc shows help on the topic.
     key_code read_key(int topic, int function, int row);

@@ -114,9 +114,8 @@ void backup_utility::options_dialog() {
             le<std::int16_t>& value = option_at(row, values);
             value = value == 0 ? 1 : 0;
         } else if (key == KEY_F1) {
-            if (save_options(values)) {
-                return;
-            }
+            save_options(values);
+            return;
         } else if (key == KEY_F3) {
             return;
         }

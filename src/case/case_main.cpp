@@ -35,7 +35,11 @@ constexpr std::string_view SURVIVOR_HINT =
     "Use \x19\x18 and TAB/Shift-TAB to select the Survivor to modify, followed by ENTER.";
 
 // Start-up fails with a line on the console and a key.
+// On a row of its own: the menu leaves its own line where the cursor stands.
 [[noreturn]] void fail_start(platform::machine& pc, std::string_view message) {
+    const int row = pc.screen.cursor().row;
+    pc.screen.write({row, 0}, std::string(platform::SCREEN_COLUMNS, ' '), platform::PLAIN_TEXT);
+    pc.screen.move_cursor({row, 0});
     pc.screen.print(std::string(message));
     pc.keyboard.read();
     throw platform::program_exit{1};
@@ -51,18 +55,6 @@ std::optional<access_rights> level_argument(const platform::arguments& words) {
         return std::nullopt;
     }
     return access_rights{level};
-}
-
-// Keeps a new case whose survivors are filed already from being dropped.
-void warn_unsaved_survivors(case_program& app) {
-    app.clear_status_rows();
-    app.print_at(MESSAGE_ROW, 1, "Survivors have been added to this new case.", ATTR_BRIGHT);
-    app.print_at(PROMPT_ROW, 1,
-                 "  SAVE this arrangement first, then FIND it for DELETE if not wanted.",
-                 ATTR_BRIGHT);
-    app.print_at(LAST_ROW, 2, "    Press any key to continue...", ATTR_BRIGHT);
-    app.get_key();
-    app.clear_status_rows();
 }
 
 void next_page(case_program& app, int step) {
@@ -83,8 +75,7 @@ void quit(case_program& app) {
     if (app.case_loaded && app.sums_changed() && !app.ar_update_sums()) {
         return;
     }
-    if (!app.case_loaded && app.unsaved_dependents) {
-        warn_unsaved_survivors(app);
+    if (keeps_unsaved_dependents(app)) {
         return;
     }
     app.quitting = true;
@@ -94,12 +85,11 @@ namespace {
 
 // F2: another case, once the user has agreed to drop this one.
 void find_another(case_program& app, find_mode mode) {
+    if (keeps_unsaved_dependents(app)) {
+        return;
+    }
     if (app.case_changed()) {
         app.clear_status_rows();
-        if (!app.case_loaded && app.unsaved_dependents) {
-            warn_unsaved_survivors(app);
-            return;
-        }
         const answer given = app.ask_yes_no(
             MESSAGE_ROW, "Do you want to find another case before saving this one? (Y/N) ",
             mode == find_mode::from_name_field ? asking::default_no : asking::strict);
@@ -131,6 +121,9 @@ void find_another(case_program& app, find_mode mode) {
 // F2 in the name of page 1 searches from what was typed there. A blank case with only a name
 // typed counts as unchanged.
 void find_from_name(case_program& app) {
+    if (keeps_unsaved_dependents(app)) {
+        return;
+    }
     const text<30> typed = app.current_case.key.name;
     if (!app.case_loaded) {
         app.current_case.key.name = {};
@@ -311,9 +304,9 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
         page_loop(app);
     } catch (const platform::terminal_lost&) {
         // Nobody can save or find the case any more, so what was filed for it goes with it.
-        if (!app.case_loaded && app.unsaved_dependents) {
+        if (app.has_unsaved_dependents()) {
             office::unit_of_work deletion(app.files, CASE_SAVE_FILES);
-            delete_dependents(app, app.dependents_key(), deletion);
+            delete_dependents(app, app.dependents_key(), preneed_contracts::kept, deletion);
         }
         throw;
     }

@@ -16,6 +16,7 @@ void case_program::new_case() {
     current_case = {};
     case_detail = {};
     filed_key = {};
+    filed_payor_number = {};
     filed_ssn = 0;
     filed_death_date = {};
     confirmed_birth_date = {};
@@ -34,7 +35,7 @@ void case_program::new_case() {
 
     case_loaded = false;
     current_screen = reclib::SCREEN_PAGE_1;
-    unsaved_dependents = false;
+    unsaved_dependents.reset();
     case_check = change_check(current_case);
     detail_check = change_check(case_detail);
     sums_check = change_check(current_case.sums);
@@ -44,6 +45,7 @@ void case_program::take_loaded_case() {
     case_loaded = true;
     current_screen = reclib::SCREEN_PAGE_1;
     filed_key = current_case.key;
+    filed_payor_number = current_case.payor_number;
     filed_ssn = digits_to_long(current_case.ssn.raw());
     filed_death_date = current_case.death_date;
     confirmed_birth_date = current_case.birth_date;
@@ -52,11 +54,15 @@ void case_program::take_loaded_case() {
     sums_check = change_check(current_case.sums);
 }
 
-void case_program::file_dependents_under_current_key() {
-    if (!case_loaded && !has_filed_key()) {
+void case_program::note_filed(dependent kind) {
+    if (case_loaded) {
+        return;
+    }
+    if (!has_filed_key()) {
         filed_key = current_case.key;
         filed_death_date = current_case.death_date;
     }
+    unsaved_dependents.set(static_cast<std::size_t>(kind));
 }
 
 bool case_program::case_changed() const {

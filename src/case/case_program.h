@@ -1,6 +1,7 @@
 // The state of the case program: the case in hand, and what is filed under it.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct folder_stack {
     int current = 0;      // in `folders`
 };
 
+// What can be filed under a case before it is first saved.
+enum class dependent { survivors, todo_list, folder, reservation };
+inline constexpr int DEPENDENT_KINDS = 4;
+
 class case_program : public reclib::record_program {
 public:
     case_program(platform::machine& machine, office::access_rights rights)
@@ -36,14 +41,20 @@ public:
     void take_loaded_case();
 
     // Whether anything has been filed under the case: a stored case always, a new one once a
-    // survivor, folder or to-do list has been.
+    // survivor, a to-do list, a folder or a reservation has been.
     bool has_filed_key() const { return filed_key != office::case_key{}; }
     // What the case's dependents are filed under now.
     const office::case_key& dependents_key() const {
         return has_filed_key() ? filed_key : current_case.key;
     }
-    // For a new case whose first dependent is being filed under the key typed so far.
-    void file_dependents_under_current_key();
+    // A record of that kind has just been filed under dependents_key(). For a new case that key
+    // is then its filed one, which the first save moves the dependents from.
+    void note_filed(dependent kind);
+    // Whether dropping the case would leave records under a key that no case has.
+    bool has_unsaved_dependents() const { return !case_loaded && unsaved_dependents.any(); }
+    bool has_unsaved(dependent kind) const {
+        return unsaved_dependents.test(static_cast<std::size_t>(kind));
+    }
 
     // What the user typed; the account's sums are left out, since they are written apart.
     bool case_changed() const;
@@ -58,6 +69,8 @@ public:
 
     // The key under which the case and its dependents are stored; all zero while nothing is.
     office::case_key filed_key{};
+    // The payor number under which the stored case's transactions are filed; zeros while none is.
+    text<9> filed_payor_number{};
     std::int32_t filed_ssn = 0;
     office::packed_date filed_death_date{};
     office::change_check<office::case_record> case_check;
@@ -65,8 +78,8 @@ public:
     office::change_check<office::case_sums> sums_check;
     // The date of birth that the user has confirmed the century of.
     office::packed_date confirmed_birth_date{};
-    // Survivors, a to-do list or a folder were filed under a case that was never saved.
-    bool unsaved_dependents = false;
+    // The kinds of dependent filed under a case that was never saved, by `dependent`.
+    std::bitset<DEPENDENT_KINDS> unsaved_dependents;
     bool quitting = false;
 
     // F9 opens these; without them the user is told that they are not installed.

@@ -87,7 +87,7 @@ std::optional<int> category_browser::common_key(key_code key) {
         program.ui.tone(50);
         program.ui.tone(50);
         search_.clear();
-    } else if (key > ' ' && key <= '~') {
+    } else if (key >= ' ' && key <= '~') {
         if (static_cast<int>(search_.size()) >= prefix) {
             program.ui.tone(50);
             program.ui.tone(150);

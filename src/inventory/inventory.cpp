@@ -16,7 +16,7 @@ inventory::inventory(platform::machine& pc)
 }
 
 char inventory::level_digit() const {
-    return access_level == 2 ? '2' : access_level == 3 ? '3' : '1';
+    return access_level == 2 ? '2' : is_restricted() ? '3' : '1';
 }
 
 office::packed_date inventory::today() const {

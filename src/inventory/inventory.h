@@ -39,9 +39,9 @@ class inventory {
 public:
     explicit inventory(platform::machine& pc);
 
-    // Level 3, from this program's own sign-on, is the restricted one. The level that the menu
-    // gives its least trusted users, 4, has full rights here.
-    bool is_restricted() const { return access_level == 3; }
+    // Level 3, from this program's own sign-on, is the restricted one, and so is 4, which the
+    // menu gives its least trusted users; both show '3'.
+    bool is_restricted() const { return access_level == 3 || access_level == 4; }
     char level_digit() const;
 
     office::packed_date today() const;
@@ -57,7 +57,7 @@ public:
     // A message on row 22 with "Press any key to continue..." after a tone.
     void warn(std::string_view message);
     // The same without the tone.
-    void tell(std::string_view message) { ui.message_wait(message); }
+    void tell(std::string_view message) { ui.message_wait(message, clock_); }
     // A check that failed: the message on row 22 after three tones, for up to 2 seconds.
     void refuse(std::string_view message);
     // A question on row 22; true for 'Y' or 'y', which is echoed.

@@ -1,6 +1,7 @@
 // The menus of the inventory and the road from the command line to them and back.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -25,8 +26,11 @@ struct popup_menu {
     std::string_view title;
 };
 
-// The chosen item, counted from 1, or 0 for F3. `current` counts from 0.
-int run_popup_menu(inventory& program, int left, int top, const popup_menu& menu, int current);
+// Runs the menu until F3. A choice, counted from 1, runs with the menu on the screen under it,
+// and the bar then stays on it; `each_pass` runs before every wait for a key.
+void run_popup_menu(inventory& program, int left, int top, const popup_menu& menu,
+                    const std::function<void(int)>& on_choice,
+                    const std::function<void()>& each_pass = {});
 
 constexpr std::array<std::string_view, 7> MAIN_ITEMS = {
     " 1) Merchandise Maintenance ",  " 2) Order Stock/Merch. ",      " 3) Receive Stock/Merch. ",
@@ -141,21 +145,21 @@ void sign_on(inventory& program) {
 void run_reports(inventory& program) {
     const popup_menu menu{REPORT_ITEMS, REPORT_HELP, " Reports Menu "};
     static constexpr std::array<std::string_view, 3> ARGUMENTS = {"1", "25", "50"};
-    for (int item = 0; (item = run_popup_menu(program, 30, 7, menu, std::max(item - 1, 0))) != 0;) {
+    run_popup_menu(program, 30, 7, menu, [&](int item) {
         start_report(program, item == 1 ? "invoh" : "invvelm", ARGUMENTS[item - 1]);
-    }
+    });
 }
 
 void run_utilities(inventory& program) {
     program.utilities_mode = true;
     const popup_menu menu{UTILITY_ITEMS, UTILITY_HELP, " Utilities Menu "};
-    for (int item = 0; (item = run_popup_menu(program, 30, 7, menu, std::max(item - 1, 0))) != 0;) {
+    run_popup_menu(program, 30, 7, menu, [&](int item) {
         if (item == 1) {
             manufacturer_maintenance(program);
         } else {
             gl_code_maintenance(program);
         }
-    }
+    });
     program.utilities_mode = false;
 }
 
@@ -211,7 +215,9 @@ bool inventory_init(inventory& program) {
     return !failure;
 }
 
-int run_popup_menu(inventory& program, int left, int top, const popup_menu& menu, int current) {
+void run_popup_menu(inventory& program, int left, int top, const popup_menu& menu,
+                    const std::function<void(int)>& on_choice,
+                    const std::function<void()>& each_pass) {
     desktop& ui = program.ui;
     std::size_t longest = 0;
     for (const std::string_view item : menu.items) {
@@ -225,30 +231,38 @@ int run_popup_menu(inventory& program, int left, int top, const popup_menu& menu
         ui.draw_title(inside, frame_style::double_top_and_bottom, CYAN, LIST_TITLE, menu.title);
     }
     const box rows = {inside.left, inside.top + 1, inside.right, inside.bottom};
+    int current = 0;
     for (;;) {
+        if (each_pass) {
+            each_pass();
+        }
         ui.clear_message_area();
         for (int item = 0; item < count; ++item) {
             draw_menu_item(program, rows, menu, item, item == current);
         }
         const key_code key = program.wait_key();
+        int chosen = -1;
         if (key == KEY_ENTER) {
-            return current + 1;
-        }
-        if (key == KEY_F3) {
-            return 0;
-        }
-        if (key == KEY_ESC) {
+            chosen = current;
+        } else if (key == KEY_F3) {
+            return;
+        } else if (key == KEY_ESC) {
             program.call_help();
         } else if (key == KEY_UP) {
             current = (current + count - 1) % count;
         } else if (key == KEY_DOWN) {
             current = (current + 1) % count;
         } else if (is_digit(key) || is_letter(key)) {
-            for (int item = 0; item < count; ++item) {
+            for (int item = 0; item < count && chosen < 0; ++item) {
                 if (hot_key(menu.items[item]) == to_upper(static_cast<char>(key))) {
-                    return item + 1;
+                    chosen = item;
                 }
             }
+        }
+        if (chosen >= 0) {
+            current = chosen;
+            draw_menu_item(program, rows, menu, current, true);
+            on_choice(current + 1);
         }
     }
 }
@@ -284,16 +298,12 @@ int inventory_main(platform::machine& pc, const platform::arguments& words) {
             sign_on(program);
         }
         program.ui.put_text(0, 0, std::string(1, program.level_digit()), BAR_COLOUR);
-        int item = static_cast<int>(MAIN_ITEMS.size());
-        for (;;) {
-            program.set_help(HELP_MENUS);
-            show_main_key_line(program);
-            item = run_popup_menu(program, 25, 5, menu, item - 1);
-            if (item == 0) {
-                break;
-            }
-            dispatch(program, item);
-        }
+        run_popup_menu(
+            program, 25, 5, menu, [&](int item) { dispatch(program, item); },
+            [&] {
+                program.set_help(HELP_MENUS);
+                show_main_key_line(program);
+            });
     } catch (const platform::program_exit&) {
         inventory_exit(program);
         throw;

@@ -226,8 +226,8 @@ void order_list(inventory& program, category_record& category, bool ordering) {
         return record.item.category_id == category.id && record.item.received_date.is_zero();
     };
     list.filter = [&] {
-        return record.item.category_id == category.id && record.item.received_date.is_zero() &&
-               record.item.ordered_date.is_zero() == ordering;
+        return record.item.category_id == category.id &&
+               (ordering ? office::is_needed(record) : office::is_on_order(record));
     };
     list.show_status = [&] {
         if (ordering) {  // the counts as an order just left them

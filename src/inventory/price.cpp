@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "inventory/engine/pick_list.h"
+#include "office/money.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -41,7 +42,8 @@ std::int16_t round_percent(double value) {
 }
 
 price_try price_formulas(float cost, price_input entered, const price_try& given) {
-    if (cost == 0) {
+    if (cost == 0 ||
+        (given.price == 0 && given.multiple == 0 && given.markup == 0 && given.margin == 0)) {
         return given;
     }
     price_try made = given;
@@ -78,9 +80,13 @@ void show_markup(desktop& ui, float price, float cost) {
     const std::int16_t markup = cost == 0 ? 0 : round_percent((price - cost) / cost * HUNDRED);
     const std::int16_t margin = price == 0 ? 0 : round_percent((price - cost) / price * HUNDRED);
     const int shown_markup = std::max<int>(markup, 0);
-    ui.put_text(12, 21, format("%3d%%", shown_markup), CYAN);
-    ui.put_text(13, 21, format("%3d%%", std::max<int>(margin, 0)), CYAN);
-    ui.put_text(11, 21, format("%4.2f", std::max(0.0, (shown_markup + 100) * ONE_PERCENT)), CYAN);
+    // Each value ends at column 24, before the form's rule; a wide one reaches to the left.
+    const auto show = [&](int row, const std::string& value) {
+        ui.put_text(row, 17, format("%8s", value.c_str()), CYAN);
+    };
+    show(12, format("%3d%%", shown_markup));
+    show(13, format("%3d%%", std::max<int>(margin, 0)));
+    show(11, format("%4.2f", std::max(0.0, (shown_markup + 100) * ONE_PERCENT)));
 }
 
 namespace {
@@ -126,11 +132,14 @@ private:
 void calculator::draw_history(int bar) {
     for (int index = 0; index < tries_; ++index) {
         const price_try& line = history_[index];
-        program_.ui.put_text(NEWEST_ROW - index, 23,
-                             fit(format("%9.3f  %9.3f    %5.2f    %4d%%    %3d%%", cost_,
-                                        line.price, line.multiple, line.markup, line.margin),
-                                 46),
-                             index == bar ? LIST_BAR : CYAN);
+        // A large try widens its line up to the window's edge; a cost or price too wide for its
+        // cell shows as stars.
+        program_.ui.put_text(
+            NEWEST_ROW - index, 23,
+            fit(office::amount_cell(cost_, 9, 3) + "  " + office::amount_cell(line.price, 9, 3) +
+                    format("    %5.2f    %4d%%    %3d%%", line.multiple, line.markup, line.margin),
+                WINDOW.right - 22),
+            index == bar ? LIST_BAR : CYAN);
     }
 }
 
@@ -139,8 +148,9 @@ void calculator::draw_entry() {
     ui.put_text(14, 22, repeated(WINDOW.width(), ' '), CYAN);
     ui.put_text(14, 24, "Multiple:         Markup:    %    Margin:   %", CYAN);
     ui.put_text(14, 34, format("%5.2f", cents_ / HUNDRED), CYAN);
-    ui.put_text(14, 50, format("%3d", std::min(markup_, 999)), CYAN);
-    ui.put_text(14, 66, format("%2d", std::min(margin_, 99)), CYAN);
+    // A percentage wider than its place pushes its sign to the right, into the gap that follows.
+    ui.put_text(14, 50, format("%3d%%", markup_), CYAN);
+    ui.put_text(14, 66, fit(format("%2d%%", margin_), WINDOW.right - 65), CYAN);
     constexpr std::array<std::array<int, 2>, 3> SPANS = {{{23, 39}, {41, 54}, {57, 69}}};
     ui.recolor_cells(14, SPANS[active_][0], SPANS[active_][1] - SPANS[active_][0] + 1, LIST_BAR);
 }
@@ -160,7 +170,7 @@ void calculator::compute() {
     std::shift_right(history_.begin(), history_.end(), 1);
     history_[0] = made;
     tries_ = std::min(tries_ + 1, HISTORY_SIZE);
-    program_.ui.scroll_area(scroll_direction::up, {22, 7, 68, 12}, CYAN);
+    program_.ui.scroll_area(scroll_direction::up, {WINDOW.left, 7, WINDOW.right, NEWEST_ROW}, CYAN);
     take_values(made);
 }
 

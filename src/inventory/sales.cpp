@@ -9,6 +9,7 @@
 #include "inventory/stock.h"
 #include "office/change_check.h"
 #include "office/help.h"
+#include "office/money.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -203,8 +204,8 @@ void show_sale(inventory& program, const category_record& category, const sale_r
     at(1, 4, format("Service Type: %-2.2s", sale.service_type.str().c_str()));
     at(1, 23, format("F.H. Location: %2d", sale.location.value()));
     at(1, 45, format("Preneed: %c", sale.preneed == 0 ? ' ' : sale.preneed));
-    at(3, 2, format("Cost: %8.*f", places, sale.true_cost.value()));
-    at(4, 1, format("Price: %8.*f", places, sale.actual_price.value()));
+    at(3, 2, "Cost: " + office::amount_cell(sale.true_cost.value(), 8, places));
+    at(4, 1, "Price: " + office::amount_cell(sale.actual_price.value(), 8, places));
     at(3, 20, "Ordered: " + date_text(sale.item.ordered_date));
     at(4, 21, "Onhand: " + date_text(sale.item.received_date));
     at(3, 39, "Reserved: " + date_text(sale.reserved_date));

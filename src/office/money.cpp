@@ -3,6 +3,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
+
+#include "platform/base/strings.h"
 
 namespace qv::office {
 
@@ -19,6 +22,26 @@ case_sums round_sums(const case_sums& sums, int places) {
         sum = round_places(sum, places);
     }
     return std::bit_cast<case_sums>(list);
+}
+
+bool float_keeps(double value, int places) {
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+        return false;
+    }
+    const auto narrowed = static_cast<double>(static_cast<float>(value));
+    return format("%.*f", places, narrowed) == format("%.*f", places, value);
+}
+
+std::string amount_cell(double value, int width, int places) {
+    std::string shown = std::isfinite(value) ? format("%#*.*f", width, places, value) : "";
+    if (shown.empty() || std::ssize(shown) > width) {
+        shown = repeated(width, '*');
+    }
+    return shown;
+}
+
+std::string cents_cell(double amount, int width) {
+    return amount_cell(std::isfinite(amount) ? round_cents(amount) : amount, width);
 }
 
 }  // namespace qv::office

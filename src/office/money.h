@@ -2,6 +2,8 @@
 // it is added to a total or compared with zero.
 #pragma once
 
+#include <string>
+
 #include "office/records/case_record.h"
 
 namespace qv::office {
@@ -17,5 +19,17 @@ inline double round_cents(double amount) {
 
 // Each of the sums rounded.
 case_sums round_sums(const case_sums& sums, int places);
+
+// Whether a record's 4-byte float keeps the number to `places` decimals: from 131072 on it
+// cannot hold every cent, and from 2^24 not every whole number.
+bool float_keeps(double value, int places);
+
+// A number right-aligned in a cell of `width` characters, with `places` decimals (and a point
+// even when there are none). One that does not fit, or is not a number, fills the cell with '*',
+// as a printed form would: it never runs over the rule or frame beside it, nor is it cut into
+// another number.
+std::string amount_cell(double value, int width, int places = 2);
+// The same for an amount rounded to cents first, half away from zero.
+std::string cents_cell(double amount, int width);
 
 }  // namespace qv::office

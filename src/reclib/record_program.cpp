@@ -42,7 +42,6 @@ void record_program::close_db() {
 }
 
 bool record_program::read_info() {
-    loaded_location_.reset();
     const std::optional<settings_failure> failure = read_info_area(pc.files, files, info);
     if (!failure) {
         return true;
@@ -62,14 +61,10 @@ bool record_program::read_info() {
 }
 
 bool record_program::load_location(int number) {
-    const int wanted = std::abs(number);
-    if (loaded_location_ == wanted) {
-        return true;
-    }
-    loaded_location_.reset();
-    const std::optional<settings_failure> failure = read_location(files, wanted, info.location);
+    // Read each time: another workstation may have changed the location in INFO meanwhile.
+    const std::optional<settings_failure> failure =
+        read_location(files, std::abs(number), info.location);
     if (!failure) {
-        loaded_location_ = wanted;
         return true;
     }
     const char* const path = failure->path.c_str();

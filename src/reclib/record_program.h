@@ -72,9 +72,6 @@ public:
 
     screen_files screens{*this};
     screen_hooks hooks;
-
-private:
-    std::optional<int> loaded_location_;
 };
 
 }  // namespace qv::reclib

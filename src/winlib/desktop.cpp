@@ -67,12 +67,12 @@ void desktop::cursor_move(int columns) {
     set_cursor(pc.screen.cursor().row, pc.screen.cursor().column + columns);
 }
 
-key_code desktop::message_wait(std::string_view message) {
+key_code desktop::message_wait(std::string_view message, const platform::idle_task& idle) {
     message = message.substr(0, message.find('\n')).substr(0, MESSAGE_AREA.width());
     clear_message_area();
     put_text(MESSAGE_AREA.top, MESSAGE_AREA.left, message, WHITE);
     put_text(MESSAGE_AREA.top + 1, MESSAGE_AREA.left, "Press any key to continue...", WHITE);
-    const key_code key = get_keystroke();
+    const key_code key = wait_keystroke(idle);
     clear_message_area();
     return key;
 }

@@ -72,8 +72,8 @@ public:
     void tone(int duration_ms) { pc.tone(milliseconds(duration_ms)); }
 
     void clear_message_area() { fill_area(MESSAGE_AREA, CYAN); }
-    // Shows a message until a key is pressed, and returns that key.
-    key_code message_wait(std::string_view message);
+    // Shows a message until a key is pressed, and returns that key; `idle` runs meanwhile.
+    key_code message_wait(std::string_view message, const platform::idle_task& idle = {});
 
 private:
     palette_column column_;

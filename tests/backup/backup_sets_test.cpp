@@ -83,6 +83,15 @@ TEST(backup_sets, the_other_programs_are_found_by_their_commands) {
     EXPECT_EQ(items[ITEM_BOOKKEEPING].path, INVALID_DIRECTORY);
     EXPECT_EQ(items[ITEM_SPREADSHEET].path, NOT_INSTALLED);
     EXPECT_EQ(items[ITEM_DRIVES].path, "Backup one or more drives");
+
+    // A host path keeps its case and its slashes.
+    platform::environment on_host;
+    on_host.set("QVREST", "/srv/Office");
+    station.data_finder_command = office::menu_command("/tmp/finder -x");
+    const auto host_items =
+        selection_items(read_backup_dirs(on_host, home.files()), station, home.files());
+    EXPECT_EQ(host_items[ITEM_SUITE].path, "/srv/Office/");
+    EXPECT_EQ(host_items[ITEM_SPREADSHEET].path, "/tmp/");
 }
 
 TEST(drive_table, sizes_stay_in_their_columns) {

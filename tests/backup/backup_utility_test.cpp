@@ -43,10 +43,17 @@ TEST_F(backup_utility_test, the_suites_data_is_backed_up_set_by_set) {
                     row_shows(8, "│ Quarrow        │ C:\\QV\\"),
                     row_shows(9, "-- OPTION NOT INSTALLED --"), "<Enter>",
                     row_shows(2, "Backup \"QUARROW\" (DATA & PROGRAMS) to the A: drive in 1 sets."),
-                    row_shows(6, "  1  | C:\\QV\\*.*"), "x",
+                    row_shows(6, "  1  | C:\\QV\\*.*"), "<F9>",
+                    row_shows(24, "The copy was sent to the printer."), "x",
+                    row_shows(3, "    BACKUP: QUARROW (DATA & PROGRAMS)"),
+                    row_shows(4, "    SET: 1  DISK: nnn - "),
+                    shows("Strike any key when drive A: is ready..."), "x",
                     shows("Set 1 is finished, any key to continue..."), "x",
                     row_shows(6, "Backup Selection List"), "<F3>"),
         0);
+    const std::string copy = office.read((office.path() / "lpt1" / "000001.prn").native());
+    EXPECT_THAT(copy, HasSubstr("Backup Summary"));
+    EXPECT_THAT(copy, ::testing::EndsWith("\r\n  1  | C:\\QV\\*.*\r\n\f"));
     ASSERT_EQ(backups().size(), 1U);
     EXPECT_TRUE(fs::exists(office.path() / "a" / backups()[0] / "c" / "qv" / "qv1"));
     EXPECT_TRUE(station.ever_showed("BACKUP C:\\QV\\*.* A:"));
@@ -58,6 +65,7 @@ TEST_F(backup_utility_test, a_set_that_did_not_arrive_is_not_called_finished) {
                           row_shows(5, "│ Quarrow     │ DATA & PROGRAMS"), "<Enter><Up>",
                           row_shows(7, "│ Destination │ Floppy drive A:"), "<Enter><F1>", "<Enter>",
                           row_shows(2, "(DATA ONLY) to the B: drive in 1 sets."), "x",
+                          shows("Strike any key when drive B: is ready..."), "x",
                           shows("Drive B: is not ready."),
                           shows("Set 1 is NOT complete, any key to continue..."), "x<F3>"),
               0);
@@ -68,11 +76,15 @@ TEST_F(backup_utility_test, a_set_that_did_not_arrive_is_not_called_finished) {
     EXPECT_EQ(saved.backup.drive, 1);
 }
 
-TEST_F(backup_utility_test, options_that_cannot_be_saved_are_reported) {
+TEST_F(backup_utility_test, options_that_cannot_be_saved_are_reported_and_kept_for_the_run) {
     office.remove("qvcfg");
-    EXPECT_EQ(run_utility("Y<F2><Enter><F1>",
-                          shows("The options could not be saved in C:\\QV\\QVCFG"), " <F3><F3>"),
-              0);
+    EXPECT_EQ(
+        run_utility("Y<F2><Enter><F1>", shows("The options could not be saved in C:\\QV\\QVCFG"),
+                    shows("They hold for this run of QVBACKER only."), " ",
+                    row_shows(6, "Backup Selection List"), "<F2>",
+                    row_shows(5, "│ Quarrow     │ DATA ONLY"), "<F3><Enter>",
+                    row_shows(2, "Backup \"QUARROW\" (DATA ONLY) to the A: drive"), "<F3>", "<F3>"),
+        0);
     EXPECT_FALSE(office.files().exists("qvcfg"));
 }
 

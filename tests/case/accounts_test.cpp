@@ -189,6 +189,48 @@ TEST_F(accounts, interest_is_posted_up_to_today_and_paying_it_off_settles_the_ac
     EXPECT_DOUBLE_EQ(stored.sums.balance, 0);
 }
 
+TEST_F(accounts, a_deleted_write_off_no_longer_marks_the_paid_account_as_a_bad_debt) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins>Written off<Enter>7620<Enter>-100000<F1>",
+                     row_shows(3, "Status B"), "<Del>Y", row_shows(3, "Status R"),
+                     "<Ins>Paid in full<Enter>1160<Enter>-100000<F1>", row_shows(8, "1160"),
+                     row_shows(3, "Status S"), "<F1>");
+}
+
+TEST_F(accounts, an_amount_too_wide_for_its_cell_fills_it_with_stars) {
+    const case_key key = add_billed_case();
+    ar_transaction forward{};
+    forward.owner = key;
+    forward.amount = 1000;
+    forward.code = 1110;
+    office.records.insert(forward);
+    ar_transaction damaged = forward;
+    damaged.amount = 1005775.55F;
+    damaged.code = 4010;
+    office.records.insert(damaged);
+    on_accounts_page(key, row_shows(7, "1110│  1000.00│ 1000.00║"),
+                     row_shows(8, "4010│*********│********║"), "<F3>");
+}
+
+TEST_F(accounts, a_deleted_unposted_line_no_longer_holds_a_posted_account_open) {
+    office.change_location([](location_record& location) {
+        location.company_id = text<3>::padded("ACM");
+        location.mark_settled = 1;
+    });
+    const case_key key = add_billed_case();
+    for (const auto& [amount, code] : {std::pair{1000.0F, 1110}, std::pair{-1000.0F, 1160}}) {
+        ar_transaction line{};
+        line.owner = key;
+        line.amount = amount;
+        line.code = static_cast<std::int16_t>(code);
+        line.posted = -1;
+        office.records.insert(line);
+    }
+    on_accounts_page(key, row_shows(3, "Status S"), "<Ins>Late fee<Enter>9010<Enter>5000<F1>",
+                     row_shows(9, "9010"), row_shows(3, "Status R"), "<Del>Y",
+                     row_shows(3, "Status S"), "<F3>");
+}
+
 TEST_F(accounts, room_for_its_tax_lines_is_kept_when_adding) {
     const case_key key = add_billed_case();
     for (int line_number = 0; line_number < ROOM_TO_ADD; ++line_number) {
@@ -208,13 +250,22 @@ TEST_F(accounts, f10_repeats_the_explanation_above_and_offers_the_balance_as_the
         location.tax_exemption = 100;
     });
     const case_key key = add_billed_case();
-    on_accounts_page(key, "Y", "<Ins><F10>", "1160<Enter><F10>", row_shows(12, "1160"),
-                     row_shows(12, "1000.00"), "<Up><Home>200000<Enter>", row_shows(15, "400.00"),
-                     "<F1>", "<F3>");
+    on_accounts_page(key, "Y", "<Ins><F10>", cursor_at({12, 52}), "<Enter>1160<Enter><F10>",
+                     row_shows(12, "1160"), row_shows(12, "1000.00"), "<Up><Home>200000<Enter>",
+                     row_shows(15, "400.00"), "<F1>", "<F3>");
     const std::vector<ar_transaction> stored = transactions_of(key);
     ASSERT_EQ(stored.size(), 2U);
     EXPECT_EQ(stored[1].explanation.trimmed(), stored[0].explanation.trimmed());
     EXPECT_FLOAT_EQ(stored[1].exemption, 400);
+}
+
+TEST_F(accounts, f10_offers_no_balance_that_is_paid_and_keeps_the_cursor_on_the_amount) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y", "<Ins>Paid<Enter>1160<Enter>-100000<F1>", row_shows(8, "0.00"),
+                     "<Ins>Refund<Enter>1160<Enter><F10>5<F1>", row_shows(9, "0.05"), "<F3>");
+    const std::vector<ar_transaction> stored = transactions_of(key);
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_FLOAT_EQ(stored[2].amount, 0.05F);
 }
 
 TEST_F(accounts, status_d_deletes_every_transaction_once_the_user_agrees) {

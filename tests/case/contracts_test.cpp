@@ -16,13 +16,15 @@ protected:
 
     // An at-need case, never marked preneed, with two contracts of two transactions each.
     case_key add_case_with_contracts() {
-        const case_key key =
-            office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+        const case_key key = office.add_case(
+            "DOE, JANE", "26-001", [](case_record& head, case_detail_record& detail) {
                 head.status = STATUS_RECEIVABLE;
                 head.death_date = {20, 12, 2026};
                 head.case_date = {21, 12, 2026};
                 head.ssn = text<11>("123-45-6789");
                 head.ssn_number = static_cast<std::int32_t>(FILED_SSN);
+                detail.bill_to.name = text<30>::padded("DOE, JOHN");
+                detail.bill_to.address.line_1 = text<30>::padded("12 ELM STREET");
             });
         for (const std::string_view number : {"PN-1", "PN-2"}) {
             preneed_contract contract{};
@@ -85,6 +87,35 @@ TEST_F(contracts, stay_under_the_old_number_when_the_list_is_left_with_f3) {
         },
         "<F3>");
     EXPECT_THAT(case_ids(), ::testing::ElementsAre(FILED_SSN, FILED_SSN));
+}
+
+TEST_F(contracts, stay_put_when_an_at_need_case_loses_its_number_and_a_preneed_case_may_not) {
+    const case_key key = add_case_with_contracts();
+    run_piece([&](case_program& app) {
+        load(app, key);
+        app.current_case.ssn = text<11>::padded("");
+        save_case(app, KEY_F1);
+        EXPECT_FALSE(app.case_loaded);
+    });
+    EXPECT_EQ(office.records.all<case_record>().at(0).ssn_number, 0);
+    EXPECT_THAT(case_ids(), ::testing::ElementsAre(FILED_SSN, FILED_SSN));
+
+    const case_key preneed =
+        office.add_case("ROE, JOHN", "26-002", [](case_record& head, case_detail_record&) {
+            head.status = STATUS_RECEIVABLE;
+            head.preneed_flag = 1;
+            head.preneed_date = {1, 3, 2020};
+            head.death_date = {20, 12, 2026};
+            head.ssn = text<11>("111-22-3333");
+        });
+    run_piece(
+        [&](case_program& app) {
+            load(app, preneed);
+            app.current_case.ssn = text<11>::padded("");
+            save_case(app, KEY_F1);
+            EXPECT_TRUE(app.case_loaded);
+        },
+        shows("This arrangement has no Social Security Number"), " ");
 }
 
 TEST_F(contracts, go_with_their_ledgers_when_the_case_is_deleted) {
@@ -155,6 +186,16 @@ TEST_F(contracts, a_renumbered_contract_takes_its_ledger_along) {
                 ::testing::UnorderedElementsAre("PN-2", "PN-2", "PN-9", "PN-9"));
 }
 
+TEST_F(contracts, f10_takes_the_funeral_number_and_the_responsible_party_of_the_case) {
+    on_preneed_page("<Enter>", "<Enter><F10>", row_shows(3, "26-001"), "<Enter><Enter><F10>",
+                    row_shows(4, "DOE, JOHN"), shows("Enter Arranger's Address"), "N<F1>");
+    const std::vector<preneed_contract> stored = office.records.all<preneed_contract>();
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[0].contract_number.trimmed(), "26-001");
+    EXPECT_EQ(stored[0].arranger.name.trimmed(), "DOE, JOHN");
+    EXPECT_EQ(stored[0].arranger.address.line_1.trimmed(), "12 ELM STREET");
+}
+
 TEST_F(contracts, a_number_that_another_contract_has_is_refused) {
     on_preneed_page("<Enter>", "<Enter><Home>PN-2<Enter>", shows("This contract alread exists..."),
                     shows("  Check PN-2      / "), "x", "<F3>Y");
@@ -168,6 +209,20 @@ TEST_F(contracts, a_store_that_fails_keeps_the_page_and_the_ledger_as_they_were)
                     shows("Pre-Arrangement Manager"), "<F3>Y");
     EXPECT_THAT(ledger_numbers(office.records.all<preneed_transaction>()),
                 ::testing::UnorderedElementsAre("PN-1", "PN-1", "PN-2", "PN-2"));
+}
+
+// A new case given up by a lost terminal takes its survivors along, but not the contracts of
+// a stored case whose social security number it was typed with.
+TEST_F(contracts, stay_when_a_new_case_with_their_number_is_given_up) {
+    add_case_with_contracts();
+    const int ended = run_case_program(
+        "<Enter><Enter>ROE, JANE<Enter><Down*16>122626<Enter><Down*7>123456789<Enter>",
+        shows("DUPLICATE Social Security Number detected..."), " ", "<PgUp><Ins>ROE, KID<F1>",
+        row_shows(4, "ROE, KID"));
+    EXPECT_EQ(ended, EXIT_TERMINAL_LOST);
+    EXPECT_THAT(survivors_of(key_of("ROE, JANE", "")), ::testing::IsEmpty());
+    EXPECT_EQ(case_ids(), (std::vector<std::uint32_t>{FILED_SSN, FILED_SSN}));
+    EXPECT_THAT(station.children(), ::testing::Contains(::testing::StartsWith("INVEMP DELCASE")));
 }
 
 }  // namespace

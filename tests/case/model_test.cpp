@@ -62,7 +62,7 @@ TEST_F(model_case, fills_only_what_is_empty_and_leaves_the_key_alone) {
         EXPECT_EQ(detail.services[1].amount, 650.0F);
         EXPECT_EQ(detail.merchandise[0].cost, 800.0F);
         EXPECT_EQ(detail.hospital.id, 7);
-        EXPECT_FALSE(app.unsaved_dependents);
+        EXPECT_TRUE(app.unsaved_dependents.none());
     });
     EXPECT_THAT(survivors_of(key_of("DOE, JANE", "26-001")), ::testing::IsEmpty());
 }
@@ -73,7 +73,7 @@ TEST_F(model_case, replacing_takes_the_models_amounts_and_one_found_among_all_it
         apply_model(app, model, model_detail, /*replaces=*/true, /*brings_survivors=*/true);
         EXPECT_EQ(app.case_detail.services[1].amount, 795.0F);
         EXPECT_EQ(app.case_detail.funeral_place, text<30>{});  // page 2 is not touched
-        EXPECT_TRUE(app.unsaved_dependents);
+        EXPECT_TRUE(app.has_unsaved(dependent::survivors));
     });
     EXPECT_THAT(survivors_of(key_of("DOE, JANE", "26-001")),
                 ::testing::ElementsAre("FUNERAL, SPOUSE"));
@@ -87,7 +87,7 @@ TEST_F(model_case, folders_taken_from_the_model_hold_a_new_case) {
     run_piece([&](case_program& app) {
         type_case(app);
         apply_model(app, model, model_detail, /*replaces=*/false, /*brings_survivors=*/false);
-        EXPECT_TRUE(app.unsaved_dependents);
+        EXPECT_TRUE(app.has_unsaved(dependent::folder));
     });
     EXPECT_EQ(find_folders(folders, key_of("DOE, JANE", "26-001")), std::vector<int>{3});
 }

@@ -47,10 +47,12 @@ TEST_F(notecards, a_found_case_whose_card_was_renamed_can_take_the_new_name) {
         detail.certifier = {text<30>::padded("SMITH, BOB"), doctor.id};
         detail.hospital = {text<30>::padded("GONE"), 9};
     });
-    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", shows(" Hospital record mismatch "),
-                     shows("RECORD NOT FOUND"), lacks("C = Correct"), "Q",
-                     shows(" Certifier record mismatch "), "C", row_shows(7, "SMITH, ROBERT"),
-                     "<F3>", "Y");
+    run_case_program(
+        "<F2>f", "DOE<Enter>", "<Enter>", shows(" Hospital record mismatch "),
+        shows("RECORD NOT FOUND"), lacks("C = Correct"), "X",
+        row_shows(
+            12, "║Died▌│   What would you like to do?                                    │····  ║"),
+        "Q", shows(" Certifier record mismatch "), "C", row_shows(7, "SMITH, ROBERT"), "<F3>", "Y");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "case/find/find_case.h"
+#include "case/save/dependents.h"
 #include "case/save/save_case.h"
+#include "companions/ted/ted.h"
 #include "fixture.h"
 #include "office/files/catalogue.h"
 #include "office/records/ar_transaction.h"
+#include "office/records/parameter_blocks.h"
 #include "office/records/todo_record.h"
+#include "platform/programs/parameter_block.h"
 
 namespace qv::cases {
 namespace {
@@ -75,6 +79,21 @@ TEST_F(saving, a_renamed_case_takes_every_kind_of_dependent_along) {
                                     "DOE,=JANE===================== 26-002==="));
 }
 
+TEST_F(saving, a_new_payor_number_is_carried_into_the_transactions_and_nothing_else_moves) {
+    const case_key key = add_full_case("DOE, JANE", "26-001");
+    run_piece([&](case_program& app) {
+        load(app, key);
+        app.current_case.payor_number = text<9>::padded("P123");
+        save_case(app, KEY_F1);
+    });
+    const std::vector<ar_transaction> lines = office.records.all<ar_transaction>(AR_BY_CASE, key);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].payor_number, text<9>::padded("P123"));
+    EXPECT_EQ(count_under(key), 4U);
+    EXPECT_THAT(station.children(),
+                ::testing::Not(::testing::Contains(::testing::StartsWith("INVEMP MOD"))));
+}
+
 TEST_F(saving, a_transaction_that_another_workstation_holds_is_told_and_the_others_follow) {
     const case_key old_key = add_full_case("DOE, JANE", "26-001");
     for (const float amount : {-20.0F, -30.0F}) {
@@ -124,12 +143,12 @@ TEST_F(saving, dependents_filed_before_the_first_save_follow_a_new_name) {
         [&](case_program& app) {
             app.current_case.key = key_of("DOE, JAN", "");
             app.current_case.death_date = {26, 12, 2026};
-            app.file_dependents_under_current_key();
             survivor_record survivor{};
-            survivor.owner = app.filed_key;
+            survivor.owner = app.dependents_key();
             survivor.sequence = 1;
             survivor.name = text<35>::padded("DOE, JOHN");
             office.records.insert(survivor);
+            app.note_filed(dependent::survivors);
             app.current_case.key.name = text<30>::padded("DOE, JANE");
             save_case(app, KEY_F1);
         },
@@ -157,6 +176,130 @@ TEST_F(saving, a_to_do_list_of_a_case_never_saved_goes_with_the_case) {
                      " ", [&] { EXPECT_EQ(office.records.all<todo_record>().size(), 1U); });
     EXPECT_THAT(office.records.all<todo_record>(), ::testing::IsEmpty());
     EXPECT_THAT(office.records.all<case_record>(), ::testing::IsEmpty());
+}
+
+// Opening a folder, the to-do list or a survivor's window and leaving without storing files
+// nothing: the new case keeps no filed key, so a rename is no change of key and F3 just ends.
+TEST_F(saving, a_new_case_that_stored_nothing_has_nothing_filed) {
+    station.install("ted", companions::ted_main);
+    const std::vector<script> ways = {
+        script("<PgDn><Down*26>0", shows("Folder Explanations of DOE, JAN"), "hello<F3>",
+               shows("Drop the changes"), "Y"),
+        script("<Alt-F2>", shows("Select TODO's"), "<F3>", shows("QUIT the TODO list"), "Y"),
+        script("<PgUp><Ins>", shows("Insert a Survivor Record"), "DOE, JOHN<F3>",
+               shows("leave this survivor without saving"), "Y"),
+    };
+    for (const auto& way : ways) {
+        EXPECT_EQ(run_case_program("<Enter><Enter>DOE, JAN<Enter>", way, "<F7>1",
+                                   "<Down*2><Home>DOE, JANE<Enter>", "<F3>",
+                                   shows("Return to menu without saving"), "Y"),
+                  0);
+        EXPECT_FALSE(station.ever_showed("Deceased Name Changed"));
+        EXPECT_FALSE(station.ever_showed("added to this new case"));
+    }
+    EXPECT_EQ(count_under(key_of("DOE, JAN", "")), 0U);
+}
+
+// Every way out of a new case whose survivors are filed meets the notice; a lost terminal, after
+// which nobody can save or find the case, takes them away.
+TEST_F(saving, a_new_case_with_survivors_cannot_be_left_without_saving) {
+    office.add_case("ORPHAN, TESTER", "");
+    const screen_check notice = shows("Survivors have been added to this new case.");
+    const int ended =
+        run_case_program("<Enter><Enter>ORPHAN, TEST<Enter>", "<PgUp><Ins>ORPHAN, KID<F1>",
+                         row_shows(4, "ORPHAN, KID"), "<PgDn><Down*2>", "<F2>", notice, " ",
+                         row_shows(2, "ORPHAN, TEST"), "<Ctrl-F2>", notice, " ", "<F2>", notice,
+                         " ", "<F3>", shows("Return to menu without saving"), "Y", notice, " ",
+                         "<Down*2><Home>ORPHAN, TESTER<Enter>", shows("already exists"), "R",
+                         notice, " ", row_shows(2, "ORPHAN,·TESTER"), [&] {
+                             EXPECT_THAT(survivors_of(key_of("ORPHAN, TEST", "")),
+                                         ::testing::ElementsAre("ORPHAN, KID"));
+                         });
+    EXPECT_EQ(ended, EXIT_TERMINAL_LOST);
+    EXPECT_THAT(survivors_of(key_of("ORPHAN, TEST", "")), ::testing::IsEmpty());
+}
+
+// The notice names what was filed.
+TEST_F(saving, the_notice_names_what_a_new_case_has_filed) {
+    using kinds = std::vector<dependent>;
+    const std::vector<std::pair<kinds, std::string>> notices = {
+        {{dependent::todo_list}, "A to-do list has been added to this new case."},
+        {{dependent::folder}, "A folder has been added to this new case."},
+        {{dependent::reservation}, "A reservation has been added to this new case."},
+        {{dependent::folder, dependent::survivors},
+         "Survivors and a folder have been added to this new case."},
+        {{dependent::reservation, dependent::todo_list, dependent::survivors, dependent::folder},
+         "Survivors, a to-do list, a folder and a reservation have been added."},
+    };
+    for (const auto& [filed, notice] : notices) {
+        run_piece(
+            [&](case_program& app) {
+                app.current_case.key = key_of("DOE, JANE", "");
+                EXPECT_FALSE(keeps_unsaved_dependents(app));
+                for (const dependent kind : filed) {
+                    app.note_filed(kind);
+                }
+                EXPECT_EQ(app.filed_key, key_of("DOE, JANE", ""));
+                EXPECT_TRUE(keeps_unsaved_dependents(app));
+            },
+            row_shows(22, notice), " ");
+    }
+}
+
+// A stand-in for the inventory's program, which reserves item 9, an oak casket at 3000.00, for
+// the case in the block; it ends without an answer once `answers` is false.
+class reserving : public saving {
+protected:
+    void SetUp() override {
+        saving::SetUp();
+        station.install("invxfce", [&](platform::machine&, const platform::arguments& words) {
+            auto shared = platform::parameter_block::open(words.at(1), words.at(2));
+            std::optional<invxfce_block> block = shared->read<invxfce_block>();
+            if (!answers) {
+                return 1;
+            }
+            reserved_for.push_back(block->owner);
+            block->reservation = 9;
+            block->result = RESERVATION_ACCEPTED;
+            block->description = text<24>::padded("OAK CASKET");
+            block->quantity = 1;
+            block->amount = 3000;
+            return shared->write(*block) == platform::DOS_OK ? 0 : 1;
+        });
+    }
+
+    static constexpr std::string_view RESERVE = "<PgDn*3><Down*30>4710<Enter><F2>";
+    bool answers = true;
+    std::vector<case_key> reserved_for;
+};
+
+// A reservation is filed under the case like a survivor: it follows the name the new case is
+// saved under, and holds the case as its survivors do.
+TEST_F(reserving, a_reservation_of_a_new_case_is_one_of_its_dependents) {
+    const std::string reserve(RESERVE);
+    EXPECT_EQ(
+        run_case_program("<Enter><Enter>SMITH, JOHN<Enter>", reserve, shows("OAK CASKET"), "<F3>",
+                         "Y", shows("A reservation has been added to this new case.")),
+        EXIT_TERMINAL_LOST);
+    EXPECT_THAT(station.children(),
+                ::testing::Contains(::testing::StartsWith("INVEMP DELCASE SMITH,=JOHN=")));
+    run_case_program("<Enter><Enter>SMITH, JOHN<Enter>", reserve, shows("OAK CASKET"), "<F7>1",
+                     "<Down*2><Home>SMITH, JOHNNY<Enter>", shows("Deceased Name Changed"), "C",
+                     "<Down*16>122626<Enter>", "<F1>", shows("Save this arrangement"), "Y", "N",
+                     "<F3>");
+    EXPECT_THAT(reserved_for, ::testing::Each(key_of("SMITH, JOHN", "")));
+    EXPECT_THAT(station.children(),
+                ::testing::Contains(::testing::StartsWith("INVEMP MOD SMITH,=JOHN====")));
+}
+
+// An inventory that ends without answering leaves the line as it was.
+TEST_F(reserving, an_inventory_that_gives_no_answer_changes_nothing) {
+    run_case_program(
+        "<Enter><Enter>SMITH, JOHN<Enter>", std::string(RESERVE), shows("3000.00"),
+        [&] { answers = false; }, "<Up><F2>", shows("OAK CASKET"), shows("3000.00"), "<F3>", "Y",
+        " ");
+    EXPECT_TRUE(station.ever_showed("The inventory gave no answer; the line is unchanged."));
+    EXPECT_THAT(reserved_for, ::testing::SizeIs(1));
 }
 
 }  // namespace

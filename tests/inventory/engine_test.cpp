@@ -177,5 +177,96 @@ TEST_F(engine_test, a_list_reads_no_further_than_its_run) {
     EXPECT_EQ(looked_at, 3);  // the records of the run, and none after them
 }
 
+// An empty list, of an empty file or of a run without records, moves nothing with its own keys
+// and hands every other key to its owner with an empty buffer.
+TEST_F(engine_test, an_empty_list_hands_its_owner_no_record) {
+    testing::create_record_files(home);
+    testing::record_station here(home);
+    static constexpr list_column COLUMNS[] = {
+        {column_type::text, true, offsetof(office::category_record, short_name), 26},
+    };
+    const std::string keys =
+        "<Up><Down><Home><End><PgUp><PgDn><Ctrl-Home><Ctrl-End><Enter><Ins><Del><F2>x<Down><Enter>";
+    for (const bool file_is_empty : {true, false}) {
+        SCOPED_TRACE(file_is_empty ? "an empty file" : "an empty run");
+        if (!file_is_empty) {
+            office::category_record category{};
+            category.number = text<4>::padded("A1");
+            category.short_name = text<26>::padded("CASKET A1");
+            here.insert(category);
+        }
+        std::vector<bool> buffer_empty;
+        station.run(
+            [&](platform::machine& pc) {
+                winlib::desktop ui(pc);
+                office::record_file<office::category_record> file =
+                    here.files().open<office::category_record>();
+                office::category_record buffer{};
+                list_descriptor list;
+                list.top = 5;
+                list.left = 7;
+                list.columns = COLUMNS;
+                list.file = &file;
+                list.record = writable_bytes_of(buffer);
+                list.key_number = office::CATEGORY_BY_NUMBER;
+                list.in_run = [] { return false; };
+                list.on_key = [&](key_code key) {
+                    buffer_empty.push_back(same_bytes(buffer, office::category_record{}));
+                    return key == KEY_F3 ? LIST_CLOSE : key == 'x' ? LIST_RESTART : LIST_KEY_TAKEN;
+                };
+                pick_list(ui, {}, list);
+            },
+            keys, testing::lacks("CASKET"), "<F3>");
+        EXPECT_THAT(buffer_empty, ::testing::SizeIs(::testing::Ge(7U)));
+        EXPECT_THAT(buffer_empty, ::testing::Each(true));
+    }
+}
+
+TEST_F(engine_test, every_record_that_the_filter_passes_can_be_reached_by_scrolling) {
+    testing::create_record_files(home);
+    testing::record_station here(home);
+    // Quantity 0 stands for a record of the run that the list does not show, as a stock order
+    // among the reservations; the last record belongs to the next run.
+    for (const std::int32_t quantity : {1, 2, 3, 4, 5, 0, 6, 0, 0, 7}) {
+        office::stock_record item{};
+        item.category_id = 1;
+        item.quantity = quantity;
+        here.insert(item);
+    }
+    office::stock_record next_run{};
+    next_run.category_id = 2;
+    next_run.quantity = 8;
+    here.insert(next_run);
+    static constexpr list_column COLUMNS[] = {
+        {column_type::long_number, true, offsetof(office::stock_record, quantity), 8},
+    };
+    std::vector<int> chosen;
+    station.run(
+        [&](platform::machine& pc) {
+            winlib::desktop ui(pc);
+            office::record_file<office::stock_record> file =
+                here.files().open<office::stock_record>();
+            office::stock_record buffer{};
+            list_descriptor list;
+            list.top = 5;
+            list.left = 7;
+            list.columns = COLUMNS;
+            list.file = &file;
+            list.record = writable_bytes_of(buffer);
+            list.key_template = std::string("\x01\x00", 2);
+            list.in_run = [&] { return buffer.category_id == 1; };
+            list.filter = [&] { return buffer.quantity != 0; };
+            list.on_key = [&](key_code key) {
+                if (key == KEY_ENTER) {
+                    chosen.push_back(buffer.quantity);
+                }
+                return key == KEY_F3 ? LIST_CLOSE : LIST_KEY_TAKEN;
+            };
+            pick_list(ui, {}, list);
+        },
+        "<Down><Down><Down><Down><Down><Enter><PgDn><Enter><PgDn><Enter><PgUp><PgUp><Enter><F3>");
+    EXPECT_THAT(chosen, ::testing::ElementsAre(6, 7, 7, 1));
+}
+
 }  // namespace
 }  // namespace qv::inventory

@@ -30,7 +30,8 @@ TEST(price, each_entry_gives_the_other_three) {
         {100, price_input::margin, {.margin = 50}, {200, 2, 100, 50}},
         {100, price_input::multiple, {.multiple = 1.15F}, {115, 1.15F, 15, 13}},
         {100, price_input::margin, {.margin = 100}, {327.67F * 100 + 100, 328.67F, 32767, 100}},
-        {100, price_input::cost_and_price, {.price = 0}, {0, 0, -100, 0}},
+        {100, price_input::cost_and_price, {.price = 0}, {0, 0, 0, 0}},  // nothing to go on
+        {100, price_input::cost_and_price, {.price = 10}, {10, 0.1F, -90, -900}},
     };
     for (const auto& [cost, entered, given, made] : cases) {
         const price_try result = price_formulas(cost, entered, given);

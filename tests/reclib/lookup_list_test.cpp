@@ -124,8 +124,10 @@ TEST_F(lookup_list_test, a_record_that_another_workstation_deletes_is_not_chosen
               "");
 }
 
-TEST_F(lookup_list_test, the_list_of_models_opens_without_other_cases_and_changes_none) {
-    for (const auto& [status, name] : {std::pair{'M', "MODEL"}, {'R', "DOE"}}) {
+// By status, the list opens at the first model, and the cases of later letters follow it.
+TEST_F(lookup_list_test, the_list_of_models_opens_at_the_first_model_and_changes_none) {
+    for (const auto& [status, name] :
+         {std::pair{'A', "ABLE"}, {'M', "MODEL"}, {'R', "DOE"}, {'S', "CAL"}}) {
         case_record stored;
         stored.status = status;
         stored.key.name = text<30>::padded(name);
@@ -144,8 +146,8 @@ TEST_F(lookup_list_test, the_list_of_models_opens_without_other_cases_and_change
                                       {{found.key.name, 6}, found.death_date}}));
             EXPECT_TRUE(same_bytes(found, case_record{}));
         },
-        shows("ARRANGEMENT lookup..."), shows("MODEL │12/25/95"), "<Ins><Del><F2>", lists("[M]"),
-        "a", lists("[D]M"), "<F3>");
+        shows("ARRANGEMENT lookup..."), shows("MODEL │12/25/95"), "<Ins><Del><F2>", lists("[M]DC"),
+        "<Down*2>", lists("MD[C]"), "a", lists("[A]CDM"), "<F3>");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(record_program_test, the_settings_are_the_stations_and_the_first_location
         shows("Error reading \\qv\\info - 4, please run INFO and try again"), " ");
 }
 
-TEST_F(record_program_test, a_location_counts_as_loaded_only_once_it_has_been_read) {
+TEST_F(record_program_test, a_location_is_read_again_each_time_it_is_loaded) {
     run(
         [&](record_program& app) {
             EXPECT_FALSE(app.load_location(2));
@@ -54,8 +54,7 @@ TEST_F(record_program_test, a_location_counts_as_loaded_only_once_it_has_been_re
             EXPECT_TRUE(app.load_location(2));
             EXPECT_EQ(app.info.location.number, 2);
             home.remove("info");
-            EXPECT_TRUE(app.load_location(2));
-            EXPECT_FALSE(app.load_location(0));
+            EXPECT_FALSE(app.load_location(2));
         },
         shows("No location 3 found in \\qv\\info - 4"), " ",
         shows("Error opening [INFODB]:\\qv\\info - 12"), " ");

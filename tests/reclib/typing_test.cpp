@@ -92,7 +92,7 @@ TEST_F(typing_test, amounts) {
         {"%g|·[99999.99",  0,         "1.25<Backspace>",             "····1.2·", 7, 1.2},
         {"%g|·[99999.99",  0,         "1.2<Backspace*2>3",           "···13.·0", 5, 13},
         {"%g|·[99999.99",  123.45,    ".<Home>7",                    "····7.00", 5, 7},
-        {"%g|·[99999.99",  123456.78, "",                            "123456.7", 5, 123456.78},
+        {"%g|·[99999.99",  123456.78, "",                            "********", 5, 123456.78},
         {"%g|·[99999.99",  123456.78, "9",                           "····9.00", 5, 9},
         {"%g|·[99999.99",  0.125,     "",                            "····0.12", 5, 0.125},
         {"%g|·[$99999.99", 0,         "1234",                        "···12.34", 8, 12.34},
@@ -107,6 +107,31 @@ TEST_F(typing_test, amounts) {
         le<double> member = one.before;
         type({member, 8}, one.mask, one.keys, field_reads(one.shown, one.cursor), "<Enter>");
         EXPECT_TRUE(same_bytes(member, le<double>(one.stored))) << member.value();
+    }
+}
+
+TEST_F(typing_test, an_amount_is_stored_only_when_the_float_keeps_every_cent_of_it) {
+    const struct {
+        std::string_view keys;
+        std::string shown;
+        bool kept;
+    } cases[] = {
+        {"1234", "12.34", true},          {"13107199", "131071.99", true},
+        {"13107201", "131072.01", false}, {"13107202", "131072.02", true},
+        {"52500001", "525000.01", false}, {"99999994", "999999.94", true},
+        {"99999999", "999999.99", false}, {"-99999999", "-99999.99", true},
+    };
+    for (const auto& [keys, shown, kept] : cases) {
+        SCOPED_TRACE(std::string(keys));
+        le<float> amount;
+        if (kept) {
+            type({amount, 9}, "%f|·[$999999.99", keys, row_shows(ROW, shown), "<Enter>");
+            EXPECT_EQ(format("%.2f", double{amount.value()}), shown);
+        } else {
+            type({amount, 9}, "%f|·[$999999.99", keys, row_shows(ROW, shown), "<F1>",
+                 shows("Number too large to be stored exactly"), " <F3>");
+            EXPECT_EQ(amount.value(), 0.0F);
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "office/records/ar_transaction.h"
 #include "office/records/case_record.h"
 #include "office/records/survivor_record.h"
 #include "reportgen/fixture.h"
@@ -143,6 +146,26 @@ TEST_F(page_run, justifies_and_fills_within_the_size) {
               "           1              clip\n");
 }
 
+TEST_F(page_run, fills_an_amount_too_wide_for_its_field_with_stars) {
+    const std::string script = R"(
+#PAGE_WIDTH=10
+#PAGE_LENGTH=4
+#VIEW(ARDB, 1)
+#FORM{ #GROUP{ #FIELD(+0, 0, 9.2, R, [AR_AMOUNT]) #FIELD(+1, 0, 0, L, "") } }
+)";
+    const auto transaction = [](float amount) {
+        office::ar_transaction line{};
+        line.amount = amount;
+        return std::string(as_characters(bytes_of(line)));
+    };
+    EXPECT_EQ(pages_of(script, {transaction(5775.55F), transaction(1005775.5F),
+                                transaction(std::numeric_limits<float>::quiet_NaN())}),
+              "  5775.55 \n"
+              "********* \n"
+              "********* \n"
+              "          \n");
+}
+
 TEST_F(page_run, prints_only_header_and_footer_for_an_empty_view) {
     const std::string script = R"(
 #PAGE_WIDTH=20
@@ -155,6 +178,38 @@ TEST_F(page_run, prints_only_header_and_footer_for_an_empty_view) {
     const std::string blank_line = std::string(20, ' ') + "\n";
     EXPECT_EQ(pages_of(script, {}),
               "Survivors           \n" + blank_line + blank_line + "End                 \n");
+}
+
+// A title before a group and a closing line after it are the form's, not the records'.
+TEST_F(page_run, keeps_the_form_fields_around_the_groups_of_an_empty_view) {
+    const std::string script = R"(
+#PAGE_WIDTH=20
+#PAGE_LENGTH=4
+#VIEW(VENDOR, 0)
+#FORM{ #FIELD(+1, 0, 20, L, "Vendors on file:")
+       #GROUP{ #FIELD(+1, 0, 20, L, [VND_NAME]) }
+       #FIELD(+1, 0, 20, L, "-- no more --") }
+)";
+    EXPECT_EQ(pages_of(script, {}),
+              std::string(20, ' ') + "\n" + "Vendors on file:    \n" + "-- no more --       \n");
+}
+
+// The header of every page shows the record at hand, the first page's the first record.
+TEST_F(page_run, places_the_header_after_the_record_is_read) {
+    const std::string script = R"(
+#CHANNEL=FILE
+#PAGE_WIDTH=30
+#PAGE_LENGTH=12
+#VIEW(NAME1, 0)
+#PAGE_HEADER{ #FIELD(0, 20, 10, L, [DECEASED]) }
+#PAGE_FOOTER{ #FIELD(+1, 0, 3, L, "f") #FIELD(+1, 0, 3, L, "g") }
+#FORM{ #GROUP{ #FIELD(+1, 5, 10, L, [DECEASED]) #FIELD(+1, 0, 5, L, "x") } }
+)";
+    pages_of(script, {case_bytes("DOE", {}), case_bytes("ROE", {}), case_bytes("SMITH", {})});
+    ASSERT_EQ(output.pages.size(), 2U);
+    EXPECT_EQ(split_lines(output.pages[0])[0], std::string(20, ' ') + "DOE       ");
+    // The third record reaches the footer: the next page begins while it is still at hand.
+    EXPECT_EQ(split_lines(output.pages[1])[0], std::string(20, ' ') + "SMITH     ");
 }
 
 TEST_F(page_run, sends_a_printer_crlf_lines_a_form_feed_and_the_top_offset) {

@@ -98,6 +98,15 @@ TEST_F(parsing, takes_the_title_the_options_and_quoted_brackets) {
 }
 
 TEST_F(parsing, refuses_a_faulty_script_with_its_message) {
+    constexpr std::string_view TOO_MANY_OPTIONS =
+        "Error: The options take more than the 12 rows of the run window.";
+    const auto options = [](int count, std::string_view option) {
+        std::string entries;
+        for (int entry = 0; entry < count; ++entry) {
+            entries += option;
+        }
+        return entries;
+    };
     const std::string deep = std::string(PAGE) + "#FORM{" + repeated(40, '#') + "}";
     std::string nested = std::string(PAGE) + "#FORM{";
     for (int depth = 0; depth <= MAX_GROUP_DEPTH; ++depth) {
@@ -124,6 +133,9 @@ TEST_F(parsing, refuses_a_faulty_script_with_its_message) {
         {"#PRE_PROMPT{ #TITLE() }", "Error: Paramater retreval failure in title."},
         {"#PRE_PROMPT{ #GETOPT(A, PLACE) }", "Error: Unrecognized option."},
         {"#PRE_PROMPT{ #GETOPT(A) }", "Error: Paramater location failure."},
+        {"#PRE_PROMPT{ " + options(13, "#GETOPT(N, NAME) ") + "}", TOO_MANY_OPTIONS},
+        {"#PRE_PROMPT{ " + options(4, "#GETOPT(D, DATE) ") + "#GETOPT(L, LOCATION) }",
+         TOO_MANY_OPTIONS},
         {"#FORM{ #HEADER{} }", "Error: Invalid function in form."},
         {"#FORM{ #GROUP{ #TOTAL{} } }", "Error: Unrecognized function in group."},
         {"#FORM{ #GROUP{ #OPT_CTRL(A, DEATH_DATE, YES) } }",
@@ -139,6 +151,8 @@ TEST_F(parsing, refuses_a_faulty_script_with_its_message) {
          "Error: Size of function return not known."},
         {"#FORM{ #FIELD(0, 0, 9, L, #DATE(@DATE)) }", "Error: Invalid argument list."},
         {"#FORM{ #FIELD(0, 0, 9, L, #DATE(#NONE(), \"%Y\")) }",
+         "Error: Nested functions not allowed."},
+        {"#FORM{ #FIELD(0, 0, 5, L, #DATE(#DATE(@DATE, \"x\"), \"y\")) }",
          "Error: Nested functions not allowed."},
         {"#FORM{ #FIELD(-1, 0, 5, L, \"a\") }", "Error: A row or column may not be negative."},
         {"#FORM{ #FIELD(0, 0, 5, L, \"a) }", "Error: End of block not found."},

@@ -178,6 +178,19 @@ TEST_F(report_program, reports_a_file_that_cannot_be_made) {
         0);
 }
 
+// The station names the word-processing program, and the report goes beside it, not into it.
+// Nothing is printing while the name is asked.
+TEST_F(report_program, asks_for_a_file_beside_the_word_processor_before_it_prints) {
+    office.write("C:\\WP\\WP.EXE", "");
+    office.add_station(0, [](office::user_settings& user) {
+        user.word_processing_command = office::menu_command("C:\\WP\\WP.EXE /nb");
+    });
+    EXPECT_EQ(run("CASEREG", "D", row_shows(9, "Filename: C:\\WP\\REPORT.TXT "),
+                  lacks("Printing..."), "<Enter>", shows("re-run"), "N"),
+              0);
+    EXPECT_THAT(office.read("C:\\WP\\REPORT.TXT"), HasSubstr("CASE REGISTER"));
+}
+
 TEST_F(report_program, asks_before_it_writes_over_a_file) {
     office.write("REPORT.TXT", "old");
     EXPECT_EQ(run("CASEREG", "D", "<Enter>", shows("File already exsits. (O)verwrite, (R)ename"),

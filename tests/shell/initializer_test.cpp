@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "office/files/file_creation.h"
+#include "office/records/location_record.h"
 #include "shell/initializer/checks.h"
 #include "shell/initializer/run_settings.h"
 #include "support/test_office.h"
@@ -89,6 +91,35 @@ TEST_F(initializer_test, config_sys_needs_twenty_files) {
     EXPECT_EQ(office.read("C:\\CONFIG.SYS"), "FILES=20\nBUFFERS=20\n");
 }
 
+// The host's shell is no command interpreter of the office: CONFIG.SYS stays on C:.
+TEST_F(initializer_test, config_sys_lies_beside_an_interpreter_on_a_drive_of_the_office) {
+    office.write("C:\\CONFIG.SYS", "FILES=20\n");
+    for (const std::string_view host_shell : {"/bin/sh", "/nonexistent/sh"}) {
+        station.variables.set("COMSPEC", std::string(host_shell));
+        EXPECT_EQ(run_initializer({}), 0) << host_shell;
+    }
+    station.variables.set("COMSPEC", "c:\\dos\\command.com");
+    EXPECT_EQ(run_initializer({}, shows("No config.sys file found."), "n",
+                              shows("You'll have to make one then."), " "),
+              1);
+    EXPECT_FALSE(office.files().exists("C:\\DOS\\CONFIG.SYS"));
+}
+
+// Two workstations that start a new office together: what the other made meanwhile is found.
+TEST_F(initializer_test, a_file_that_another_workstation_made_meanwhile_is_taken_as_found) {
+    office.remove("qv1");
+    office.remove("info");
+    record_station other(office);
+    const auto made_by_the_other = [&](office::file_id id) {
+        return [&other, id] { EXPECT_EQ(office::create_file(other.files(), id).status, BTRV_OK); };
+    };
+    EXPECT_EQ(run_initializer({}, shows("C:\\QV\\QV1"), made_by_the_other(office::FILE_CASES), "y",
+                              shows("C:\\QV\\QV1......Made at another workstation"),
+                              shows("C:\\QV\\INFO"), made_by_the_other(office::FILE_INFO), "y"),
+              0);
+    EXPECT_EQ(other.all<office::location_record>().size(), 1U);
+}
+
 TEST_F(initializer_test, level_one_only_looks_for_the_files_unless_one_is_missing) {
     office.remove("master");
     EXPECT_EQ(run_initializer({"DBLEVEL=1"}), 0);
@@ -131,6 +162,13 @@ TEST_F(initializer_test, the_disk_check_counts_in_bytes_and_names_the_drive_that
         std::nullopt);
     EXPECT_EQ(check({{"C:", 30'000}, {"D:", 400'000}},
                     shows("Your disk space on your data drives (C: and D:) is"), " "),
+              std::nullopt);
+    // A data directory on the host is named whole, over the rows that it needs.
+    const std::string far = "/srv/offices/quarrow-main-street/shared/c/data-of-the-office";
+    EXPECT_EQ(check({{"C:", BIG}, {far, 40'000}},
+                    row_shows(3, "Your disk space on your data drive (/srv/offices/"),
+                    row_shows(4, "quarrow-main-street/shared/c/data-of-the-office) is"),
+                    row_shows(5, "below the minimum space required (50,000 bytes)"), " "),
               std::nullopt);
 }
 

@@ -35,6 +35,19 @@ TEST_F(start_test, each_program_gets_its_own_words_and_the_menu_only_after_the_c
     EXPECT_EQ(station.last_words(), "quarrow: unknown word NOSUCH. Try quarrow --help.\n");
 }
 
+TEST_F(start_test, a_workstation_number_outside_0_to_99_is_refused_before_anything_is_made) {
+    for (const std::string_view number : {"150", "-5", "1000"}) {
+        station.variables.set("QVUSER", std::string(number));
+        EXPECT_EQ(station.run(start_main, {}), 1) << number;
+        EXPECT_EQ(station.last_words(), "quarrow: QVUSER is " + std::string(number) +
+                                            "; a workstation's number is 0 to 99.\n");
+        EXPECT_THAT(station.children(), ::testing::IsEmpty());
+        EXPECT_FALSE(home.files().exists("C:\\QV\\QVCFG"));
+    }
+    station.variables.set("QVUSER", "99");
+    EXPECT_EQ(station.run(start_main, {}), 0);
+}
+
 TEST_F(start_test, the_shipped_files_that_are_missing_are_copied_and_the_others_kept) {
     home.write("option.opt", "Our own\nOURS\n");
     home.write("scrn1.scr", "");  // as an earlier release shipped it

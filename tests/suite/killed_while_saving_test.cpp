@@ -126,7 +126,7 @@ TEST_F(killed_while_saving, a_backup_cut_short_says_so_and_a_finished_one_restor
         user.sees("Continue with QVBACKER? (Y/N): Y").types("y").sees("Backup Selection List");
         user.types("<Enter>").sees("in 1 sets.");
         const pid_t menu = program_of(user);
-        user.types("x");
+        user.types("x").sees("Strike any key when drive A: is ready...").types("x");
         if (round + 1 == ROUNDS) {
             user.sees("Set 1 is finished");
         } else {
@@ -219,7 +219,7 @@ TEST_F(killed_while_saving, stock_shown_in_its_list_is_filed_and_counted_on_hand
     static constexpr int ROUNDS = 4;
     for (int round = 0; round <= ROUNDS; ++round) {
         SCOPED_TRACE(round);
-        tmux_session user(office, marking_its_end("QVINV 4"));
+        tmux_session user(office, marking_its_end("QVINV 1"));
         user.sees(" Main Menu ").types("1").sees(" Categories ");
         if (round == 0) {
             user.types("<Ins>").sees(" Category Entry ").types("C1<Enter><Enter>4710<Enter>");

@@ -219,6 +219,7 @@ void back_up(tmux_session& user) {
     user.step("the backup").types("B").sees("Continue with QVBACKER? (Y/N): Y").types("y");
     user.sees("Backup Selection List").types("<Enter>");
     user.sees("Backup \"QUARROW\" (DATA & PROGRAMS) to the A: drive in 1 sets.").types("x");
+    user.sees("Strike any key when drive A: is ready...").types("x");
     user.sees("files copied to A:\\BACKUP-").sees("Set 1 is finished").types("x");
     user.sees("Backup Selection List").types("<F3>").sees("Case Forms").types("<F3>");
     user.sees("Select an Option").types("<F3>").sees("[exit 0]");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "office/money.h"
 #include "office/records/transaction_codes.h"
 #include "office/texts.h"
 #include "platform/base/strings.h"
@@ -121,10 +122,11 @@ private:
     }
 
     static std::string merchandise_text(std::size_t index, const office::merchandise_line& line) {
-        return format("MERCH %02d: %04d %26.26s %4.4s %03d %8.2f %8.2f",
-                      static_cast<int>(index) + 1, int{line.code}, line.description.str().c_str(),
-                      line.stock_number.str().c_str(), int{line.quantity}, double{line.cost},
-                      double{line.amount});
+        return format("MERCH %02d: %04d %26.26s %4.4s %03d %s %s", static_cast<int>(index) + 1,
+                      int{line.code}, line.description.str().c_str(),
+                      line.stock_number.str().c_str(), int{line.quantity},
+                      office::amount_cell(line.cost, 8).c_str(),
+                      office::amount_cell(line.amount, 8).c_str());
     }
 
     void problem(const std::string& message) {

@@ -88,7 +88,8 @@ public:
 
     bool post() {
         if (head_.unposted_flag == 0) {
-            talk_.show_status("Nothing to post...");
+            talk_.clear_status_rows();
+            (void)talk_.show_message("Nothing to post...");
             return false;
         }
         const posting_window window(talk_, interactive());

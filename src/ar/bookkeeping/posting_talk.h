@@ -23,8 +23,7 @@ public:
     virtual void show_line(std::string_view titles, std::string_view line,
                            std::string_view statement) = 0;
 
-    // Clears the status rows and shows the text there.
-    virtual void show_status(std::string_view text) = 0;
+    virtual void clear_status_rows() = 0;
 
     // The posting window over the account screen: it saves the screen, draws a window with
     // interior columns 17 to 63 and rows 11 to 13, and beeps. Closing it restores the screen.

@@ -1,6 +1,7 @@
 #include "ar/list/account_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ar/list/account_page.h"
 #include "ar/list/sums_window.h"
@@ -23,8 +24,12 @@ constexpr int SEPARATORS[] = {4, 27, 37, 40, 49, 60, 68};
 constexpr char MARK = '\x10';
 
 double charges_of(const case_record& account) {
-    return office::round_cents(office::round_cents(account.sums.memorandum_total) +
-                               office::round_cents(account.sums.account_charges));
+    const double charges = account.sums.memorandum_total + account.sums.account_charges;
+    // What is not a number must not turn into 0.00 on the way to its cell.
+    return std::isfinite(charges)
+               ? office::round_cents(office::round_cents(account.sums.memorandum_total) +
+                                     office::round_cents(account.sums.account_charges))
+               : charges;
 }
 
 attribute_entry age_colour(const case_record& account, office::packed_date today) {
@@ -247,19 +252,23 @@ void list_totals::add(const case_record& account) {
 
 void draw_list_frame(receivables& app) {
     app.draw_frame("Accounts Receivable List", "07.00");
+    // The rules cross the header's gaps.
+    app.print_at(2, 5, "Name                   Funeral # St   Date    Funeral   FinChrg   Balance ",
+                 ATTR_BRIGHT);
     for (const int row : {1, 3, 18, 20}) {
         app.put_chars_attr(row, 5, '\xC4', ATTR_FRAME, 74);
         app.put_chars_attr(row, 79, '\xB6', ATTR_FRAME);
     }
     for (const int column : SEPARATORS) {
         const bool wide = column != 4 && column != 27 && column != 37 && column != 40;
+        const bool to_totals = column != 27 && column != 37 && column != 40;
         app.put_chars_attr(1, column, '\xC2', ATTR_FRAME);
         app.put_chars_attr(3, column, '\xC5', ATTR_FRAME);
         app.put_chars_attr(18, column, wide ? '\xC5' : '\xC1', ATTR_FRAME);
         if (wide) {
             app.put_chars_attr(20, column, '\xC1', ATTR_FRAME);
         }
-        const int last = wide ? 19 : 17;
+        const int last = to_totals ? 19 : 17;
         for (int row = 2; row <= last; ++row) {
             if (row != 3 && row != 18) {
                 app.put_chars_attr(row, column, '\xB3', ATTR_FRAME);
@@ -270,18 +279,13 @@ void draw_list_frame(receivables& app) {
     app.put_chars_attr(3, 4, '\xC3', ATTR_FRAME);
     app.put_chars_attr(18, 4, '\xC3', ATTR_FRAME);
     app.put_chars_attr(20, 4, '\xC0', ATTR_FRAME);
-    app.print_at(2, 5, "Name                   Funeral # St   Date    Funeral   FinChrg   Balance ",
-                 ATTR_BRIGHT);
     app.print_at(TOTALS_ROW, 40, "Totals:", ATTR_BRIGHT);
 }
 
 void draw_totals(receivables& app, const list_totals& totals) {
-    app.print_at(TOTALS_ROW, 50, format("%10.2f", office::round_cents(totals.funeral_charges)),
-                 ATTR_BRIGHT);
-    app.print_at(TOTALS_ROW, 61, format("%7.2f", office::round_cents(totals.finance_charges)),
-                 ATTR_BRIGHT);
-    app.print_at(TOTALS_ROW, 69, format("%10.2f", office::round_cents(totals.balance)),
-                 ATTR_BRIGHT);
+    app.print_at(TOTALS_ROW, 50, office::cents_cell(totals.funeral_charges, 10), ATTR_BRIGHT);
+    app.print_at(TOTALS_ROW, 61, office::cents_cell(totals.finance_charges, 7), ATTR_BRIGHT);
+    app.print_at(TOTALS_ROW, 69, office::cents_cell(totals.balance, 10), ATTR_BRIGHT);
 }
 
 void draw_account_row(receivables& app, int row_on_page, const case_record& account, bool marked) {
@@ -299,10 +303,9 @@ void draw_account_row(receivables& app, int row_on_page, const case_record& acco
     app.put_chars_attr(row, 39, account.preneed_flag != 0 ? '*' : ' ', ATTR_TEXT);
     app.print_at(row, 41, office::date_to_text(account.case_date), ATTR_TEXT);
     const attribute_entry colour = age_colour(account, app.today());
-    app.print_at(row, 50, format("%10.2f", charges_of(account)), colour);
-    app.print_at(row, 61, format("%7.2f", office::round_cents(account.sums.finance_charges)),
-                 colour);
-    app.print_at(row, 69, format("%10.2f", office::round_cents(account.sums.balance)), colour);
+    app.print_at(row, 50, office::cents_cell(charges_of(account), 10), colour);
+    app.print_at(row, 61, office::cents_cell(account.sums.finance_charges, 7), colour);
+    app.print_at(row, 69, office::cents_cell(account.sums.balance, 10), colour);
 }
 
 void run_account_list(receivables& app, account_selection& selection) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ar/list/payor_cases.h"
 #include "ar/posting/posting.h"
+#include "ar/statements/statement_layout.h"
 #include "office/files/unit_of_work.h"
-#include "office/names.h"
 #include "reclib/accounts/ar_page.h"
 #include "reclib/case_detail.h"
-#include "reclib/lookup/list_window.h"
 
 namespace qv::ar {
 namespace {
@@ -50,34 +50,6 @@ void write_back_record(receivables& app, office::record_file<Record>& file, cons
     }
 }
 
-// The payor's cases, from the highest balance down, in a list that scrolls; Enter reads the
-// one under the bar into `picked`.
-bool choose_payor_case(receivables& app, const text<9>& payor_number, case_record& picked) {
-    case_record listed{};
-    list_window list(app, app.case_file, writable_bytes_of(listed),
-                     {{13, 5, 66, 16},
-                      "Deceased                 Funeral #   Date    Amount",
-                      {{listed.key.name, 24},
-                       listed.key.funeral_number,
-                       listed.death_date,
-                       listed.sums.balance}});
-    // The top of the balances, which the key holds from the highest down.
-    const auto start = office::make_key(payor_number, le<double>(999999.99));
-    list.fill_from(office::CASE_BY_PAYOR, start, [&payor_number](const_byte_span record) {
-        return from_bytes<case_record>(record).payor_number == payor_number;
-    });
-    for (;;) {
-        const key_code key = list.next_key();
-        if (key == KEY_F3) {
-            return false;
-        }
-        if (key == KEY_ENTER && list.has_selection() && list.read_selected()) {
-            picked = listed;
-            return true;
-        }
-    }
-}
-
 bool read_for_page(receivables& app, record_position position) {
     case_record found{};
     if (app.case_file.btrv_get_direct(position, found) != BTRV_OK) {
@@ -99,7 +71,7 @@ bool read_for_page(receivables& app, record_position position) {
     if (is_in_use(status)) {
         static_cast<void>(
             app.show_message(format("%s is being viewed by another workstation; try again later.",
-                                    office::name_first_last(found.key.name.view()).c_str())));
+                                    case_name_first_last(found).c_str())));
         return false;
     }
     if (status != BTRV_OK) {

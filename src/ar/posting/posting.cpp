@@ -4,7 +4,7 @@
 
 #include "ar/bookkeeping/post_account.h"
 #include "ar/list/account_page.h"
-#include "office/names.h"
+#include "ar/statements/statement_layout.h"
 #include "office/texts.h"
 #include "platform/program.h"
 #include "reclib/accounts/ar_account.h"
@@ -39,10 +39,7 @@ public:
         app_.get_key();
         app_.clear_status_rows();
     }
-    void show_status(std::string_view text) override {
-        app_.clear_status_rows();
-        app_.print_at(22, 1, text, ATTR_BRIGHT);
-    }
+    void clear_status_rows() override { app_.clear_status_rows(); }
     void open_window() override {
         behind_.emplace(app_);
         app_.draw_window(POSTING_WINDOW);
@@ -116,16 +113,21 @@ bool posts_after_page(const receivables& app) {
 }
 
 bool post_current_account(receivables& app, bool quiet) {
+    // Where the caller's question left the cursor, for the posting's echo of its answer.
+    const platform::position answered_at = app.pc.screen.cursor();
     ar_account account(app);
     if (account.ar_load_transactions(false) <= 0) {
         return false;
     }
+    app.goto_rc(answered_at.row, answered_at.column);
     bookkeeping::posting_ledger ledger{account.file, {}};
     for (const auto& line : account.lines) {
         ledger.positions.push_back(line.position);
     }
+    // QVTEST: the office is testing its link to the bookkeeping program.
     const bookkeeping::posting_settings settings{
-        app.info.location, std::string(app.info.user.bookkeeping_command.view()), app.today()};
+        app.info.location, std::string(app.info.user.bookkeeping_command.view()), app.today(),
+        app.pc.variables.get("QVTEST") ? &app.pc.files : nullptr};
     screen_talk talk(app);
     bookkeeping::host_disk disk(app.pc.files);
     return bookkeeping::post_account(
@@ -153,7 +155,7 @@ void post_listed_accounts(receivables& app, std::span<const record_position> pos
                                    account) != BTRV_OK) {
             static_cast<void>(app.show_message(
                 format("%s is being viewed by another workstation; it is not posted this time.",
-                       office::name_first_last(account.key.name.view()).c_str())));
+                       case_name_first_last(account).c_str())));
             continue;
         }
         app.current_case = account;

@@ -1,5 +1,8 @@
 #include "ar/printing/printer_port.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "office/printers.h"
 #include "office/settings.h"
 #include "reclib/toolkit/attributes.h"
@@ -79,6 +82,7 @@ std::optional<int> printer_port::select_printer(print_style style) {
     constexpr int NAME_COLUMN = 54;
     program_.print_at(0, NAME_COLUMN, std::string(18, ' '), reclib::ATTR_CAPTION);
     program_.print_at(0, NAME_COLUMN, office::printer_name(printer_), reclib::ATTR_CAPTION);
+    chosen_[slot_] = printer_;
     begin_style(style);
     program_.clear_row(STATUS_ROW);
     program_.print_at(STATUS_ROW, 1, "Document being printed, press any key to pause.",
@@ -138,6 +142,9 @@ std::optional<int> printer_port::choose_from_list(const platform::file& printers
 
 void printer_port::set_printer_slot(int slot) {
     slot_ = slot;
+    if (chosen_[slot]) {
+        printer_ = *chosen_[slot];
+    }
 }
 
 void printer_port::begin_style(print_style style) {
@@ -151,7 +158,21 @@ const office::paper_setting& printer_port::paper(print_style style) const {
 }
 
 void printer_port::printer_reset() {
-    head_.printer_puts(printer_.reset_string.view());
+    const int current = slot_;
+    std::vector<std::pair<int, std::string_view>> sent;  // port and reset string
+    for (int slot = 0; slot < office::PRINTER_SLOTS; ++slot) {
+        if (!chosen_[slot]) {
+            continue;
+        }
+        const std::pair<int, std::string_view> reset{office::port_of(slots_.printers[slot]),
+                                                     chosen_[slot]->reset_string.view()};
+        if (std::ranges::find(sent, reset) == sent.end()) {
+            sent.push_back(reset);
+            set_printer_slot(slot);
+            head_.printer_puts(reset.second);
+        }
+    }
+    set_printer_slot(current);
 }
 
 platform::print_job& printer_port::job() {

@@ -26,9 +26,9 @@ public:
     // The slot chosen for the style, or nothing when the user cancelled or the files failed
     // (after a message). Sends the style's control string and shows that printing has begun.
     [[nodiscard]] std::optional<int> select_printer(office::print_style style);
-    // Prints on another chosen slot with the printer definition read last.
+    // Prints on another slot chosen before, with that slot's printer definition.
     void set_printer_slot(int slot);
-    // Sends the reset string of the printer definition.
+    // Sends every printer chosen so far its own reset string.
     void printer_reset();
     // Hands each port its job, with the printer error while one cannot take it.
     void finish();
@@ -42,8 +42,11 @@ public:
 private:
     reclib::record_program& program_;
     office::user_settings slots_{};
-    office::printer_record printer_{};
+    office::printer_record printer_{};  // of the current slot
     int slot_ = 0;
+    // The definition read for each slot chosen, so that a port only ever gets its own
+    // printer's control strings.
+    std::array<std::optional<office::printer_record>, office::PRINTER_SLOTS> chosen_;
     std::array<std::unique_ptr<platform::print_job>, 3> jobs_;
     printer_head head_{[this](std::string_view bytes) { send(bytes); }};
 

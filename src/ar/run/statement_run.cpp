@@ -8,7 +8,6 @@
 #include "office/accounting/totals.h"
 #include "office/dates.h"
 #include "office/files/unit_of_work.h"
-#include "office/names.h"
 #include "office/settings.h"
 #include "reclib/case_detail.h"
 #include "reclib/toolkit/attributes.h"
@@ -104,7 +103,7 @@ bool read_locked_account(receivables& app, record_position position, std::size_t
     if (is_in_use(status)) {
         static_cast<void>(app.show_message(
             format("%s is being viewed by another workstation; no statement this time.",
-                   office::name_first_last(found.key.name.view()).c_str())));
+                   case_name_first_last(found).c_str())));
     } else if (status != BTRV_POSITION_LOST) {
         static_cast<void>(app.show_message(
             format("error finding %d record in %s @ %ld - %d", static_cast<int>(index),
@@ -336,10 +335,10 @@ bool statement_run::print_account(std::size_t index, record_position position) {
         return true;
     }
     app_.clear_row(NOTICE_ROW);
-    app_.print_at(NOTICE_ROW, 1,
-                  format("This statement is for %s...",
-                         office::name_first_last(app_.current_case.key.name.view()).c_str()),
-                  ATTR_BRIGHT);
+    app_.print_at(
+        NOTICE_ROW, 1,
+        format("This statement is for %s...", case_name_first_last(app_.current_case).c_str()),
+        ATTR_BRIGHT);
     if (!app_.load_location(app_.current_case.location - 1)) {
         return true;
     }
@@ -390,8 +389,7 @@ void statement_run::print_envelopes_at_end() {
         }
         app_.clear_row(NOTICE_ROW);
         app_.print_at(NOTICE_ROW, 1,
-                      format("Printing envelope for %s",
-                             office::name_first_last(account.key.name.view()).c_str()),
+                      format("Printing envelope for %s", case_name_first_last(account).c_str()),
                       reclib::ATTR_TEXT);
         if (print_envelope(app_.case_detail.bill_to, printer_) != run_decision::go_on) {
             return;
@@ -429,7 +427,6 @@ void statement_run::run() {
     if (gets_envelopes(app_) && settings_.envelopes && !settings_.interleaved) {
         print_envelopes_at_end();
     }
-    printer_.set_printer_slot(*statement_printer_);
     printer_.printer_reset();
     printer_.finish();
 }

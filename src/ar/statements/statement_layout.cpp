@@ -50,10 +50,6 @@ std::string courtesy_line(const office::bill_to_block& bill_to) {
     return line;
 }
 
-std::string case_name_first_last(const office::case_record& account) {
-    return std::string(trim_right(office::name_first_last(account.key.name.view())));
-}
-
 // The addressee and the lines of the address that are not blank, from the top line down.
 void print_address_block(printer_head& head, const office::bill_to_block& bill_to, int column) {
     int line = 0;
@@ -155,9 +151,10 @@ run_decision statement_copy::print_preprinted() {
             }
             add_to_balance(transaction);
             put_at(++line_, NARROW_LEFT,
-                   format("%s %-44.44s %9.2f %9.2f", office::date_to_text(transaction.date).c_str(),
-                          transaction.explanation.str().c_str(), double{transaction.amount},
-                          balance_));
+                   format("%s %-44.44s %s %s", office::date_to_text(transaction.date).c_str(),
+                          transaction.explanation.str().c_str(),
+                          office::amount_cell(transaction.amount, 9).c_str(),
+                          office::amount_cell(balance_, 9).c_str()));
             full = place != 0 && place % PREPRINTED_ROWS == 0;
         }
         for (; line_ < PREPRINTED_LINES; ++line_) {
@@ -247,8 +244,10 @@ bool statement_copy::print_transactions_wide() {
         }
         add_to_balance(transaction);
         put_at(++line_, LEFT,
-               format("%8s  %-50s  %9.2f  %9.2f", office::date_to_text(transaction.date).c_str(),
-                      transaction.explanation.str().c_str(), double{transaction.amount}, balance_));
+               format("%8s  %-50s  %s  %s", office::date_to_text(transaction.date).c_str(),
+                      transaction.explanation.str().c_str(),
+                      office::amount_cell(transaction.amount, 9).c_str(),
+                      office::amount_cell(balance_, 9).c_str()));
         if (line_ > last_line) {
             const int next = print_continuation();
             if (next != 0) {
@@ -269,11 +268,13 @@ int statement_copy::reminder_set() const {
 }
 
 void statement_copy::print_foot() {
-    const bool owing = printed_.has_bad_debt || balance_ > 0;
+    // What the account owes, which the lines printed may fall short of.
+    const double balance = office::round_cents(printed_.account.sums.balance);
+    const bool owing = printed_.has_bad_debt || balance > 0;
     line_ += 2;
     if (owing) {
         put_at(line_, LEFT, "Please pay last amount in balance column.");
-    } else if (balance_ == 0) {
+    } else if (balance == 0) {
         put_centred(line_, "P A I D   I N   F U L L");
         put_centred(++line_, "Thank You");
     }
@@ -282,7 +283,7 @@ void statement_copy::print_foot() {
     if (owing && account.reminder_level != 0) {
         for (const auto& pattern : printed_.reminder_texts.reminders[reminder_set() - 1]) {
             const std::string reminder = office::expand_template(
-                pattern.view(), balance_, account.due_date, account.sums.apr);
+                pattern.view(), balance, account.due_date, account.sums.apr);
             if (!office::is_blank(reminder)) {
                 put_centred(++line_, trim_right(reminder));
             }
@@ -328,6 +329,10 @@ void note_payments(statement& printed, const std::vector<ar_transaction>& transa
             printed.last_payment = transaction.date;
         }
     }
+}
+
+std::string case_name_first_last(const office::case_record& account) {
+    return std::string(trim_right(office::name_first_last(account.key.name.view())));
 }
 
 std::string addressee_name(const office::bill_to_block& bill_to) {

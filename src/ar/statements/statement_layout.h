@@ -47,7 +47,9 @@ run_decision print_statement(const statement& printed, statement_printer& printe
 // One envelope to the bill-to party; S at the question skips it.
 run_decision print_envelope(const office::bill_to_block& bill_to, statement_printer& printer);
 
-// The bill-to name first name first, without trailing blanks.
+// The case name first name first, without trailing blanks.
+std::string case_name_first_last(const office::case_record& account);
+// The bill-to name likewise.
 std::string addressee_name(const office::bill_to_block& bill_to);
 
 }  // namespace qv::ar

@@ -1,7 +1,5 @@
 #include "case/checks/ages.h"
 
-#include <algorithm>
-
 #include "office/dates.h"
 #include "platform/base/strings.h"
 
@@ -9,30 +7,30 @@ namespace qv::cases {
 
 using office::packed_date;
 
-namespace {
-
-// The day that is `months` whole months after `from`, on the last day of a shorter month.
-packed_date months_after(packed_date from, int months) {
-    const int month_index = from.month - 1 + months;
-    const int year = from.year + month_index / 12;
-    const int month = month_index % 12 + 1;
-    const int day = std::min<int>(from.day, office::days_in_month(month, year));
-    return packed_date{static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-                       static_cast<std::uint16_t>(year)};
-}
-
-}  // namespace
-
 age age_between(packed_date born, packed_date died) {
     if (office::days_between(born, died) <= 0) {
         return {};
     }
-    int months = (died.year - born.year) * 12 + (died.month - born.month);
-    while (months > 0 && office::days_between(months_after(born, months), died) < 0) {
-        --months;
+    int years = died.year - born.year;
+    int months = died.month - born.month;
+    if (months < 0) {
+        --years;
+        months += 12;
     }
-    const int days = office::days_between(months_after(born, months), died);
-    return {months / 12, months % 12, days};
+    if (died.day >= born.day) {
+        return {years, months, died.day - born.day};
+    }
+    // The days left in the month before the one of death, then those of that month.
+    if (--months < 0) {
+        --years;
+        months += 12;
+    }
+    const int month_before = died.month - 1;
+    const int length = month_before == 0 ? 31 : office::days_in_month(month_before, died.year);
+    const int days = length - born.day + died.day;
+    // Born on a day that the month before has not got (30 January, died 1 March): the month
+    // ended on its last day, so only the days of the month of death are left.
+    return {years, months, days < 0 ? died.day : days};
 }
 
 std::string age_text(const age& at_death) {

@@ -13,8 +13,10 @@ struct age {
     int days = 0;
 };
 
-// Counts whole months from `born` up to `died` (a month from 31 January ends on the last day of
-// February), then the days that are left, so none of the three is negative.
+// Whole years and months from `born` up to `died`; when the day of death comes before the day of
+// birth, a month is borrowed and the days are those left of the month before the death (31 for
+// December) plus the day of death. None of the three is negative: a month too short to hold the
+// day of birth counts only the days of the month of death.
 age age_between(office::packed_date born, office::packed_date died);
 
 // "%3d-%02d-%02d-%02d-%02d" with no hours and minutes: "101-02-03-00-00".

@@ -1,6 +1,7 @@
 // The code of a charge line fills in its description and price from the office's price list.
 #include "case/checks/charge_code.h"
 
+#include "office/money.h"
 #include "office/records/transaction_codes.h"
 #include "reclib/entry/field_slots.h"
 
@@ -20,11 +21,14 @@ struct price_entry {
 std::optional<price_entry> find_price(std::string_view price_list, int code) {
     for (std::string_view line : split_lines(price_list)) {
         line = line.substr(0, LONGEST_PRICE_LINE);
-        const std::size_t digits_end = line.find_first_not_of(" 0123456789");
-        if (leading_int(line) != code || digits_end == 0) {
+        // The code and the blanks after it; digits further on belong to the description.
+        const std::size_t digits_start = std::min(line.find_first_not_of(' '), line.size());
+        const std::size_t digits_end =
+            std::min(line.find_first_not_of("0123456789", digits_start), line.size());
+        if (digits_end == digits_start || leading_int(line) != code) {
             continue;
         }
-        std::string_view rest = line.substr(std::min(digits_end, line.size()));
+        std::string_view rest = line.substr(digits_end);
         rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
         const std::size_t tab = rest.find('\t');
         price_entry found{std::string(rest.substr(0, tab)), std::nullopt};
@@ -60,7 +64,7 @@ field_result fill_charge_line(case_program& app, const field_visit& visit) {
         static_cast<void>(
             visit.slots[index + 1].fill(fit(found->description, office::LINE_DESCRIPTION_WIDTH)));
         if (found->amount) {
-            static_cast<void>(visit.slots[index + 2].fill(format("%8.2f", *found->amount)));
+            static_cast<void>(visit.slots[index + 2].fill(office::amount_cell(*found->amount, 8)));
         }
     }
     return field_result::accept;

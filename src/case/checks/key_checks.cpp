@@ -2,6 +2,7 @@
 #include "case/checks/field_checks.h"
 #include "case/find/find_case.h"
 #include "case/notecards/notecard_check.h"
+#include "case/save/dependents.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
 #include "office/texts.h"
@@ -36,7 +37,7 @@ bool recall_stored_case(case_program& app) {
     app.beep();
     const key_code key = app.get_key();
     app.clear_status_rows();
-    if (to_upper(key) == 'C') {
+    if (to_upper(key) == 'C' || keeps_unsaved_dependents(app)) {
         return false;
     }
     bool in_use = false;

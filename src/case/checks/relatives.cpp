@@ -28,11 +28,9 @@ void copy_informant_to_survivor(case_program& app) {
     const informant_block& informant = app.case_detail.informant;
     with_survivors(app, [&](survivor_file& file) {
         std::vector<positioned<survivor_record>> listed;
-        static_cast<void>(
-            list_survivors(file, app.has_filed_key() ? app.filed_key : current.key, listed));
-        app.file_dependents_under_current_key();
+        static_cast<void>(list_survivors(file, app.dependents_key(), listed));
         survivor_record survivor = new_survivor(current, static_cast<int>(listed.size()) + 1);
-        survivor.owner = app.filed_key;
+        survivor.owner = app.dependents_key();
         survivor.name = informant.name;
         survivor.salutation = text<35>::padded(informant.salutation.view());
         survivor.address = informant.address;
@@ -43,8 +41,9 @@ void copy_informant_to_survivor(case_program& app) {
         survivor.suffix_code = informant.suffix_code;
         if (insert_survivor(file, survivor, app.reporter()) != BTRV_OK) {
             app.show_message(format("Error inserting survivor record - %d", file.status()));
+            return;
         }
-        app.unsaved_dependents = !app.case_loaded;
+        app.note_filed(dependent::survivors);
     });
 }
 
@@ -83,9 +82,8 @@ field_result transfer_parent(case_program& app, const field_visit& visit, const 
         app.print_row(PROMPT_ROW, "Not transfered...");
     } else {
         with_survivors(app, [&](survivor_file& file) {
-            app.file_dependents_under_current_key();
             std::vector<positioned<survivor_record>> listed;
-            static_cast<void>(list_survivors(file, app.filed_key, listed));
+            static_cast<void>(list_survivors(file, app.dependents_key(), listed));
             const auto found = std::ranges::find_if(listed, [&](const auto& survivor) {
                 return survivor.record.relationship.raw() == who.code;
             });
@@ -94,7 +92,7 @@ field_result transfer_parent(case_program& app, const field_visit& visit, const 
                 survivor = found->record;
             } else {
                 survivor = new_survivor(app.current_case, static_cast<int>(listed.size()) + 1);
-                survivor.owner = app.filed_key;
+                survivor.owner = app.dependents_key();
                 survivor.obituary_mark = ' ';
                 survivor.title_code = '0';
                 survivor.suffix_code = '0';
@@ -121,7 +119,7 @@ field_result transfer_parent(case_program& app, const field_visit& visit, const 
                                  status));
                 return;
             }
-            app.unsaved_dependents = !app.case_loaded;
+            app.note_filed(dependent::survivors);
             app.print_row(PROMPT_ROW, "Transfered...");
         });
     }

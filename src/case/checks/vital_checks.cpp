@@ -132,7 +132,7 @@ field_result fetch_hebrew_date(case_program& app, const field_visit& visit) {
     }
     if (result.exit_code != 0) {
         app.show_message(format("Error returned from HEBDATE: %d", result.exit_code));
-        return field_result::accept;
+        return field_result::stay;
     }
     current.hebrew_death_date = block.answer;
     if (field_slot* const answer_field = next_slot(visit)) {

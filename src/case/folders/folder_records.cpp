@@ -57,13 +57,17 @@ void rekey_folders(folder_file& file, const case_key& from, const case_key& to,
     });
 }
 
-void copy_folders(folder_file& file, const case_key& from, const case_key& to,
-                  const failure_report& report) {
+int copy_folders(folder_file& file, const case_key& from, const case_key& to,
+                 const failure_report& report) {
+    int copied = 0;
     for_each_folder(file, from, report, unread_direct, [&](int index, const std::string& body) {
         if (file.btrv_insert(folder_of(index, to), body) != BTRV_OK) {
             report(format("error updating folder - %d", file.status()));
+        } else {
+            ++copied;
         }
     });
+    return copied;
 }
 
 void delete_all_folders(folder_file& file, const case_key& owner, const failure_report& report) {

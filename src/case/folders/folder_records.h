@@ -18,8 +18,9 @@ std::vector<int> find_folders(office::folder_file& file, const office::case_key&
 // Each reports a failure and goes on with the other folders.
 void rekey_folders(office::folder_file& file, const office::case_key& from,
                    const office::case_key& to, const failure_report& report);
-void copy_folders(office::folder_file& file, const office::case_key& from,
-                  const office::case_key& to, const failure_report& report);
+// Returns how many were copied.
+int copy_folders(office::folder_file& file, const office::case_key& from,
+                 const office::case_key& to, const failure_report& report);
 void delete_all_folders(office::folder_file& file, const office::case_key& owner,
                         const failure_report& report);
 

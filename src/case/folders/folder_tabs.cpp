@@ -14,6 +14,8 @@ using namespace reclib;
 namespace {
 
 constexpr int FIRST_TAB_ROW = 4;
+// A child that a signal ended answers as a shell gives it: this and the signal's number.
+constexpr int ENDED_BY_SIGNAL = 128;
 constexpr int VISIBLE_TABS = 5;
 constexpr int NAME_WIDTH = 13;
 constexpr std::array<int, 3> TAB_COLUMNS = {33, 49, 65};
@@ -151,6 +153,14 @@ key_code folder_screen(case_program& app, std::string_view help_line) {
     }
 }
 
+// What starting the editor gave: why it could not start, or how it ended.
+int start_result(const platform::child_result& result) {
+    if (!result.started()) {
+        return result.error;
+    }
+    return result.signal != 0 ? ENDED_BY_SIGNAL + result.signal : result.exit_code;
+}
+
 }  // namespace
 
 bool init_folders(case_program& app) {
@@ -183,24 +193,25 @@ field_data folder_field(case_program& app) {
 bool run_ted(case_program& app, const folder_entry& folder) {
     ted_block block{};
     std::ranges::fill(writable_bytes_of(block), std::byte{' '});
-    app.file_dependents_under_current_key();
     block.folder = static_cast<std::uint16_t>(folder.index);
     block.error = 0;
     block.folder_name = folder.name;
     block.owner = app.dependents_key();
     const platform::child_result result = app.pc.children.run_with_block("ted", block);
-    if (!result.started()) {
+    // The block holds an answer only when the editor ran to its end: until then its first word
+    // is still the folder's index.
+    if (!result.succeeded()) {
         app.clear_row(MESSAGE_ROW);
-        app.print_at(
-            MESSAGE_ROW, 1,
-            format("Error returned from TED subsystem - %d, %d", result.error, int{block.error}),
-            ATTR_BRIGHT);
+        app.print_at(MESSAGE_ROW, 1,
+                     format("Error returned from TED subsystem - %d, %d", start_result(result),
+                            int{block.error}),
+                     ATTR_BRIGHT);
         app.get_key();
         return false;
     }
     app.case_detail.folder_marks[folder.index] = static_cast<std::uint8_t>(block.folder & 0xFF);
     if (app.case_detail.folder_marks[folder.index] != 0) {
-        app.unsaved_dependents = app.unsaved_dependents || !app.case_loaded;
+        app.note_filed(dependent::folder);
     }
     return true;
 }

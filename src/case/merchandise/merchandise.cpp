@@ -113,7 +113,8 @@ field_result reserve(case_program& app, const field_visit& visit, merchandise_li
     invxfce_block block{};
     block.code = line.code;
     block.reservation = line.reservation;
-    block.owner = current.key;
+    // Where the case's other dependents are: what a new case files follows its first save.
+    block.owner = app.dependents_key();
     block.case_type = current.case_type;
     block.details = text<30>(visit.field.text());
     block.location = current.location;
@@ -124,7 +125,15 @@ field_result reserve(case_program& app, const field_visit& visit, merchandise_li
         app.show_briefly(PROMPT_ROW, "The inventory is not installed; nothing was reserved.", 1.0);
         return field_result::accept;
     }
+    // Until the inventory has run to its end, the block holds only what it was given.
+    if (!result.succeeded()) {
+        app.show_briefly(PROMPT_ROW, "The inventory gave no answer; the line is unchanged.", 1.0);
+        return field_result::accept;
+    }
     line.reservation = block.reservation;
+    if (line.reservation != 0) {
+        app.note_filed(dependent::reservation);
+    }
     if (line.reservation == 0) {
         std::ranges::fill(writable_bytes_of(block), std::byte{' '});
         block.reservation = 0;

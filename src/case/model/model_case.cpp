@@ -148,7 +148,6 @@ void copy_model_survivors(case_program& app, const case_key& model) {
             app.show_message(format("Can't get survivor record - %d", file.status()));
             return;
         }
-        app.file_dependents_under_current_key();
         int count = 0;
         for (positioned<survivor_record>& survivor : theirs) {
             survivor.record.owner = app.dependents_key();
@@ -158,9 +157,9 @@ void copy_model_survivors(case_program& app, const case_key& model) {
                 app.show_message(format("Error writing survivor record - %d", file.status()));
                 break;
             }
+            app.note_filed(dependent::survivors);
             app.print_at(PROMPT_ROW, 46, format("%d", ++count), ATTR_BRIGHT);
         }
-        app.unsaved_dependents = app.unsaved_dependents || (!app.case_loaded && count > 0);
     });
 }
 
@@ -171,9 +170,9 @@ void copy_model_folders(case_program& app, const case_key& model) {
         return;
     }
     if (!find_folders(folders, model, app.reporter()).empty()) {
-        app.file_dependents_under_current_key();
-        copy_folders(folders, model, app.dependents_key(), app.reporter());
-        app.unsaved_dependents = app.unsaved_dependents || !app.case_loaded;
+        if (copy_folders(folders, model, app.dependents_key(), app.reporter()) > 0) {
+            app.note_filed(dependent::folder);
+        }
         app.print_at(LAST_ROW, 1, "Added folders...", ATTR_BRIGHT);
     }
     app.close_side_file(folders);

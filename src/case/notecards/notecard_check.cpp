@@ -95,7 +95,10 @@ void settle_mismatch(case_program& app, record_file<Card>& file, const checked_c
             }
             return;
         }
-        app.show_briefly(12, "Bad Choice!", 1.0);
+        constexpr std::string_view BAD_CHOICE = "Bad Choice!";
+        app.print_at(12, 39, BAD_CHOICE, ATTR_TEXT);
+        app.wait_seconds(1.0);
+        app.print_at(12, 39, repeated(BAD_CHOICE.size(), ' '), ATTR_TEXT);
     }
 }
 

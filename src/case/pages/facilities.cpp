@@ -34,6 +34,8 @@ std::optional<int> select_facility(case_program& app) {
     const int count = static_cast<int>(locations.size());
     int page = 0;
     int line = 0;
+    // The pages that PgDn brings right-align their names; the first and those of PgUp do not.
+    bool right_aligned = false;
     for (bool redraw = true;;) {
         const int on_page = std::min(PER_PAGE, count - page * PER_PAGE);
         if (redraw) {
@@ -41,7 +43,7 @@ std::optional<int> select_facility(case_program& app) {
             for (int row = 0; row < on_page; ++row) {
                 const int number = page * PER_PAGE + row;
                 app.print_at(FACILITY_WINDOW.top + row, 31,
-                             format("%2d: %.40s", number + 1,
+                             format(right_aligned ? "%2d: %40.40s" : "%2d: %.40s", number + 1,
                                     locations[number].record.address.str().c_str()),
                              ATTR_TEXT);
             }
@@ -56,10 +58,12 @@ std::optional<int> select_facility(case_program& app) {
         } else if (key == KEY_PGDN && (page + 1) * PER_PAGE < count) {
             ++page;
             line = 0;
+            right_aligned = true;
             redraw = true;
         } else if (key == KEY_PGUP && page > 0) {
             --page;
             line = 0;
+            right_aligned = false;
             redraw = true;
         } else if (key == KEY_ENTER) {
             return page * PER_PAGE + line;

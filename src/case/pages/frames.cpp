@@ -4,6 +4,7 @@
 #include "office/accounting/memorandum.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
+#include "office/money.h"
 #include "office/records/ar_transaction.h"
 #include "office/texts.h"
 
@@ -198,43 +199,53 @@ void show_case_totals(case_program& app) {
     const case_sums t = memorandum_totals(
         app.case_detail, tax_settings_for(app.current_case, place, has_transactions(app)));
     app.clear_window({0, 17, 79, 24});
+    // Each figure in its cell, and a share as a percent in six places.
+    const auto cell = [](double amount, int width = 9) { return amount_cell(amount, width); };
+    const auto percent = [](double part, double whole) {
+        return amount_cell(share(part, whole), 6);
+    };
     app.print_at(18, 1,
-                 format("Services                        %9.2f %6.2f%%", double{t.services},
-                        share(t.services, t.memorandum_total)),
+                 format("Services                        %s %s%%", cell(t.services).c_str(),
+                        percent(t.services, t.memorandum_total).c_str()),
                  ATTR_BRIGHT);
     if (app.access_level.is_owner()) {
-        app.print_at(19, 1,
-                     format("Merchandise %9.2f [%6.2f%%] %9.2f %6.2f%%", double{t.merchandise_cost},
-                            share(t.merchandise - t.merchandise_cost, t.merchandise),
-                            double{t.merchandise}, share(t.merchandise, t.memorandum_total)),
-                     ATTR_BRIGHT);
+        app.print_at(
+            19, 1,
+            format("Merchandise %s [%s%%] %s %s%%", cell(t.merchandise_cost).c_str(),
+                   percent(t.merchandise - t.merchandise_cost, t.merchandise).c_str(),
+                   cell(t.merchandise).c_str(), percent(t.merchandise, t.memorandum_total).c_str()),
+            ATTR_BRIGHT);
     } else {
         app.print_at(19, 1,
-                     format("Merchandise                     %9.2f %6.2f%%", double{t.merchandise},
-                            share(t.merchandise, t.memorandum_total)),
+                     format("Merchandise                     %s %s%%", cell(t.merchandise).c_str(),
+                            percent(t.merchandise, t.memorandum_total).c_str()),
                      ATTR_BRIGHT);
     }
     app.print_at(20, 1,
-                 format("Cash Advances                   %9.2f %6.2f%%", double{t.cash_advances},
-                        share(t.cash_advances, t.memorandum_total)),
+                 format("Cash Advances                   %s %s%%", cell(t.cash_advances).c_str(),
+                        percent(t.cash_advances, t.memorandum_total).c_str()),
                  ATTR_BRIGHT);
-    app.print_at(18, 53, format("Credits          %9.2f", double{t.discounts}), ATTR_BRIGHT);
+    app.print_at(18, 53, format("Credits          %s", cell(t.discounts).c_str()), ATTR_BRIGHT);
     if (t.credits != 0) {
-        app.print_at(18, 61, format("%9.2f", t.credits + t.received_at_arrangement), ATTR_HINT);
+        app.print_at(18, 61, cell(t.credits + t.received_at_arrangement), ATTR_HINT);
     }
-    app.print_at(19, 53, format("Tax              %9.2f", t.state_tax + t.local_tax), ATTR_BRIGHT);
-    app.print_at(20, 53, format("TOTAL            %9.2f", double{t.memorandum_total}), ATTR_BRIGHT);
+    app.print_at(19, 53, format("Tax              %s", cell(t.state_tax + t.local_tax).c_str()),
+                 ATTR_BRIGHT);
+    app.print_at(20, 53, format("TOTAL            %s", cell(t.memorandum_total).c_str()),
+                 ATTR_BRIGHT);
     app.draw_double_box({0, 17, 79, 21}, ATTR_FRAME);
     if (place.state_code.raw() == "TN") {
         const auto tax_line = [&](int row, const std::string& rate_text, double base, double tax) {
             app.print_at(row, 1, rate_text, ATTR_BRIGHT);
-            app.print_at(row, 27, format("$ %8.2f", base), ATTR_TEXT);
+            app.print_at(row, 27, "$ " + cell(base, 8), ATTR_TEXT);
             app.print_at(row, 37, " for tax of ", ATTR_BRIGHT);
-            app.print_at(row, 49, format("$%7.2f", tax), ATTR_TEXT);
+            app.print_at(row, 49, '$' + cell(tax, 7), ATTR_TEXT);
         };
-        tax_line(MESSAGE_ROW, format("State tax rate: %5.2f%% on ", double{t.state_tax_rate}),
+        tax_line(MESSAGE_ROW,
+                 format("State tax rate: %s%% on ", amount_cell(t.state_tax_rate, 5).c_str()),
                  t.state_tax_base, t.state_tax);
-        tax_line(PROMPT_ROW, format("Local tax rate: %5.2f%% on ", double{t.local_tax_rate}),
+        tax_line(PROMPT_ROW,
+                 format("Local tax rate: %s%% on ", amount_cell(t.local_tax_rate, 5).c_str()),
                  t.local_tax_base, t.local_tax);
     }
     app.print_at(LAST_ROW, 2, "Press PgUp for last page, PgDn for next page, Return to stay put.",

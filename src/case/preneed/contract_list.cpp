@@ -17,8 +17,8 @@ constexpr int FIRST_LINE_ROW = 6;
 
 std::string contract_line(const contract_entry& entry) {
     const preneed_contract& contract = entry.contract;
-    return format("%9.9s %s %8.2f %4.4s", contract.contract_number.raw().data(),
-                  date_to_text(contract.date).c_str(), entry.value,
+    return format("%9.9s %s %s %4.4s", contract.contract_number.raw().data(),
+                  date_to_text(contract.date).c_str(), amount_cell(entry.value, 8).c_str(),
                   contract.finance_code.raw().data());
 }
 

@@ -232,6 +232,27 @@ bool may_quit(case_program& app, const contract_ledger& list) {
     return given == answer::yes;
 }
 
+// F10 on the arranger's name takes the case's responsible party, and on the contract number the
+// case's funeral number; other fields take nothing.
+int repeat_on_preneed_page(case_program& app, preneed_contract& contract,
+                           const field_visit& visit) {
+    if (visit.field.edits(contract.arranger.name)) {
+        const bill_to_block& bill_to = app.case_detail.bill_to;
+        if (!is_blank(bill_to.name)) {
+            static_cast<void>(visit.field.fill(bill_to.name.view()));
+            contract.arranger.salutation = bill_to.salutation;
+            contract.arranger.address = bill_to.address;
+            contract.arranger.title_code = bill_to.title_code;
+            contract.arranger.suffix_code = bill_to.suffix_code;
+        }
+        return 1;
+    }
+    if (visit.field.edits(contract.contract_number)) {
+        static_cast<void>(visit.field.fill(app.current_case.key.funeral_number.view()));
+    }
+    return 0;
+}
+
 void run_preneed_page(case_program& app, contract_file& contracts, contract_ledger_file& ledger,
                       contract_visit& visit) {
     draw_preneed_frame(app);
@@ -247,6 +268,10 @@ void run_preneed_page(case_program& app, contract_file& contracts, contract_ledg
                 if (!is_blank(visit.contract.finance_code)) {
                     show_funding_box(app, visit.contract);
                 }
+            },
+        .repeat_field =
+            [&](const field_visit& field) {
+                return repeat_on_preneed_page(app, visit.contract, field);
             },
     };
     for (;;) {

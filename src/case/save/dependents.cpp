@@ -1,5 +1,8 @@
 #include "case/save/dependents.h"
 
+#include <array>
+#include <vector>
+
 #include "case/folders/folder_records.h"
 #include "case/preneed/contract_list.h"
 #include "case/survivors/survivor_file.h"
@@ -8,6 +11,7 @@
 #include "office/records/ar_transaction.h"
 #include "office/records/todo_record.h"
 #include "office/texts.h"
+#include "platform/screen/screen.h"
 #include "reclib/inventory_link.h"
 
 namespace qv::cases {
@@ -87,7 +91,57 @@ void rekey_folder_records(case_program& app, const case_key& from, const case_ke
     app.close_side_file(file);
 }
 
+// What the notice calls each kind of dependent, in the order it names them.
+constexpr std::array<std::pair<dependent, std::string_view>, DEPENDENT_KINDS> DEPENDENT_NOUNS = {{
+    {dependent::survivors, "survivors"},
+    {dependent::todo_list, "a to-do list"},
+    {dependent::folder, "a folder"},
+    {dependent::reservation, "a reservation"},
+}};
+
+// "Survivors and a folder have been added to this new case.", naming what was filed.
+std::string unsaved_dependents_line(const case_program& app) {
+    std::vector<std::string_view> filed;
+    for (const auto& [kind, noun] : DEPENDENT_NOUNS) {
+        if (app.has_unsaved(kind)) {
+            filed.push_back(noun);
+        }
+    }
+    std::string named;
+    for (std::size_t index = 0; index < filed.size(); ++index) {
+        named += index == 0 ? "" : index + 1 == filed.size() ? " and " : ", ";
+        named += filed[index];
+    }
+    named[0] = to_upper(named[0]);
+    const bool plural = filed.size() > 1 || app.has_unsaved(dependent::survivors);
+    const std::string line = named + (plural ? " have" : " has") + " been added";
+    // All four at once leave no room on the row for the rest of the sentence.
+    constexpr std::string_view ENDING = " to this new case.";
+    const bool fits = 1 + line.size() + ENDING.size() <= platform::SCREEN_COLUMNS;
+    return line + std::string(fits ? ENDING : ".");
+}
+
+// The notice, which names all that a new case has filed, survivors or others.
+void warn_unsaved_survivors(case_program& app) {
+    app.clear_status_rows();
+    app.print_at(MESSAGE_ROW, 1, unsaved_dependents_line(app), ATTR_BRIGHT);
+    app.print_at(PROMPT_ROW, 1,
+                 "  SAVE this arrangement first, then FIND it for DELETE if not wanted.",
+                 ATTR_BRIGHT);
+    app.print_at(LAST_ROW, 2, "    Press any key to continue...", ATTR_BRIGHT);
+    app.get_key();
+    app.clear_status_rows();
+}
+
 }  // namespace
+
+bool keeps_unsaved_dependents(case_program& app) {
+    if (!app.has_unsaved_dependents()) {
+        return false;
+    }
+    warn_unsaved_survivors(app);
+    return true;
+}
 
 void rekey_dependents(case_program& app, const case_key& from, const key_change& change) {
     const case_record& to = app.current_case;
@@ -101,9 +155,11 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
             rekey_survivors(file, from, to, app.reporter());
         });
     }
-    if (change.key) {
+    if (change.key || change.payor) {
         announce(app, PROMPT_ROW, "Finding A/R records...");
         ar_rekey_transaction(app, from, to);
+    }
+    if (change.key) {
         announce(app, PROMPT_ROW, "Finding TODO record...");
         rekey_todo(app, from, to.key);
         announce(app, PROMPT_ROW, "Finding FOLDERS...");
@@ -128,7 +184,8 @@ void inventory_sell(case_program& app, const case_key& sold) {
         "Can't execute INVEMP to change merchandise status.");
 }
 
-void delete_dependents(case_program& app, const case_key& owner, unit_of_work& deletion) {
+void delete_dependents(case_program& app, const case_key& owner, preneed_contracts those,
+                       unit_of_work& deletion) {
     app.with_file<survivor_record>([&](survivor_file& file) {
         if (!has_survivors(file, owner)) {
             return;
@@ -163,7 +220,7 @@ void delete_dependents(case_program& app, const case_key& owner, unit_of_work& d
         app.show_message(format("Error deleting record in QV1 - %d", status));
         return;
     }
-    {
+    if (those == preneed_contracts::deleted) {
         unit_of_work contracts(app.files, {FILE_PRENEED_CONTRACTS, FILE_PRENEED_TRANSACTIONS});
         delete_contracts(app,
                          static_cast<std::uint32_t>(digits_to_long(app.current_case.ssn.raw())));

@@ -141,7 +141,9 @@ void show_duplicate(case_program& app) {
 
 key_change change_since_filed(const case_program& app) {
     return {.key = app.filed_key != app.current_case.key,
-            .death_date = app.filed_death_date != app.current_case.death_date};
+            .death_date = app.filed_death_date != app.current_case.death_date,
+            .payor = app.filed_payor_number[0] != '\0' &&
+                     app.filed_payor_number != app.current_case.payor_number};
 }
 
 void offer_survivor_check(case_program& app) {
@@ -225,10 +227,15 @@ bool write_back(case_program& app, record_file<Record>& file, const Record& reco
     return true;
 }
 
-// The contracts of a case are filed under its social security number, preneed case or not.
+// The contracts of a case are filed under its social security number, preneed case or not. Only
+// a preneed case must keep a number; an at-need one may lose a mistyped one, and its contracts
+// then stay where they are.
 bool follow_ssn_change(case_program& app) {
     const std::int32_t ssn = digits_to_long(app.current_case.ssn.raw());
     if (app.filed_ssn == 0 || ssn == app.filed_ssn) {
+        return true;
+    }
+    if (ssn == 0 && app.current_case.preneed_flag == 0) {
         return true;
     }
     if (ssn == 0) {
@@ -265,7 +272,7 @@ bool save_existing_case(case_program& app, key_code key) {
         return false;
     }
     const key_change change = change_since_filed(app);
-    if (change.key || change.death_date) {
+    if (change.key || change.death_date || change.payor) {
         rekey_dependents(app, app.filed_key, change);
     }
     status_set(app, current.key, OPERATION_UPDATED);
@@ -273,6 +280,7 @@ bool save_existing_case(case_program& app, key_code key) {
         return false;
     }
     const case_key filed = std::exchange(app.filed_key, current.key);
+    app.filed_payor_number = current.payor_number;
     app.filed_ssn = current.ssn_number;
     app.filed_death_date = current.death_date;
     if (change.key || change.death_date) {

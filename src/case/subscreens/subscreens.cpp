@@ -199,7 +199,9 @@ void run_nosology(case_program& app) {
     app.draw_double_box(NOSOLOGY_BOX, ATTR_FRAME);
     app.clear_window({12, 2, 66, 19});
     draw_nosology_frame(app);
-    app.draw_frame_caption(NOSOLOGY_BOX.top + 1, 12, "Nosology Information");
+    // Bare, without the marks and blanks of other captions, which would cover the junction of
+    // the divider at column 34.
+    app.print_at(NOSOLOGY_BOX.top, 12, "Nosology Information", ATTR_CAPTION);
     const loaded_screen screen(app, SCREEN_NOSOLOGY, nosology_fields(app));
     static_cast<void>(screen.run());
 }

@@ -1,10 +1,12 @@
 #include "case/survivors/survivor_page.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "case/help_topics.h"
 #include "case/survivors/survivor_file.h"
 #include "office/files/catalogue.h"
+#include "office/files/unit_of_work.h"
 #include "office/names.h"
 #include "office/texts.h"
 #include "reclib/entry/field_slots.h"
@@ -77,11 +79,17 @@ private:
     bool modify();
     bool remove();
     bool move(int step);
-    // Renumbers the case's survivors in the order of the list, after the current one has moved by
-    // `step`. False after a message.
+    // Stores the order of the list after the current survivor has moved by `step`: the two that
+    // changed places each go one number the other's way. Where their numbers are not next to each
+    // other (a delete has left a gap, or an insert a number twice), that would not give the order
+    // shown, and the list is numbered afresh instead. False after a message.
     bool store_order(int step);
-    bool edit(survivor_record& survivor, std::string_view caption);
-    int repeat_previous(const field_visit& visit, const survivor_record& survivor);
+    // Gives the survivor at `index` that number; false after a message.
+    bool store_sequence(int index, int sequence, const std::function<std::string()>& read_failure);
+    // The survivor at that index of the list, or the one being added after the last.
+    bool edit(survivor_record& survivor, int index, std::string_view caption);
+    // F10 copies from the survivor listed above the one at `index`.
+    int repeat_previous(const field_visit& visit, const survivor_record& survivor, int index);
 
     case_program& app_;
     survivor_file& file_;
@@ -189,18 +197,18 @@ bool survivor_page::insert() {
     app_.clear_row(PROMPT_ROW);
     app_.clear_row(LAST_ROW);
     highlight(false);
-    app_.file_dependents_under_current_key();
     owner_ = app_.dependents_key();
     survivor_record survivor = new_survivor(app_.current_case, count() + 1);
     survivor.owner = owner_;
-    const int free_row = window_.row_of(std::min(count(), last_row_index()));
+    if (window_.show_free_place()) {
+        draw_lines();
+    }
     bool saved = false;
     {
         const covered_screen covered(app_);
-        app_.put_chars_attr(free_row, 0, LINE_MARK, ATTR_BRIGHT);
-        saved = edit(survivor, "Insert a Survivor Record");
+        app_.put_chars_attr(window_.row_of(count()), 0, LINE_MARK, ATTR_BRIGHT);
+        saved = edit(survivor, count(), "Insert a Survivor Record");
         if (saved) {
-            app_.unsaved_dependents = !app_.case_loaded;
             if (insert_survivor(file_, survivor, app_.reporter()) != BTRV_OK) {
                 app_.show_message(format("Error retrieving SURVIVOR record %d - %d", count() + 1,
                                          file_.status()));
@@ -208,12 +216,15 @@ bool survivor_page::insert() {
                 draw_lines();
                 return false;
             }
+            app_.note_filed(dependent::survivors);
         }
     }
     if (saved) {
         reload();
         draw_lines();
         move_to(count() - 1);
+    } else {
+        move_to(current());
     }
     return true;
 }
@@ -233,7 +244,7 @@ bool survivor_page::modify() {
     {
         const covered_screen covered(app_);
         app_.put_chars_attr(window_.row_of(current()), 0, LINE_MARK, ATTR_BRIGHT);
-        if (!edit(survivor, "Modify a Survivor Record")) {
+        if (!edit(survivor, current(), "Modify a Survivor Record")) {
             return true;
         }
     }
@@ -300,44 +311,74 @@ bool survivor_page::move(int step) {
     return true;
 }
 
-bool survivor_page::store_order(int step) {
-    // Moving up, the survivor that gives way goes one place down and the moved one up.
-    const auto read_failure = [&](int index) {
-        const int number = index + 1;
-        if (step < 0 && index == current()) {
-            return format("Error retrieving incrementing SURVIVOR record %d - %d", number,
-                          file_.status());
-        }
-        if (step < 0 && index == current() + step) {
-            return format("Error retrieving decrementing SURVIVOR record %d - %d", number,
-                          file_.status());
-        }
-        return format("Error retrieving SURVIVOR record %d - %d", number, file_.status());
-    };
-    for (int index = 0; index < count(); ++index) {
-        positioned<survivor_record>& survivor = listed_[index];
-        const auto sequence = static_cast<std::uint8_t>(index + 1);
-        if (survivor.record.sequence == sequence) {
-            continue;
-        }
-        survivor_record stored;
-        if (file_.btrv_get_direct(survivor.position, stored) != BTRV_OK) {
-            app_.show_message(read_failure(index));
-            return false;
-        }
-        stored.sequence = sequence;
-        if (file_.btrv_update(stored) != BTRV_OK) {
-            app_.show_message(
-                format("Error updating SURVIVOR record %d - %d", index + 1, file_.status()));
-            return false;
-        }
-        survivor.record = stored;
+bool survivor_page::store_sequence(int index, int sequence,
+                                   const std::function<std::string()>& read_failure) {
+    positioned<survivor_record>& survivor = listed_[index];
+    survivor_record stored;
+    if (file_.btrv_get_direct(survivor.position, stored) != BTRV_OK) {
+        app_.show_message(read_failure());
+        return false;
     }
+    stored.sequence = static_cast<std::uint8_t>(sequence);
+    if (file_.btrv_update(stored) != BTRV_OK) {
+        app_.show_message(
+            format("Error updating SURVIVOR record %d - %d", index + 1, file_.status()));
+        return false;
+    }
+    survivor.record = stored;
     return true;
 }
 
-int survivor_page::repeat_previous(const field_visit& visit, const survivor_record& survivor) {
-    const int index = survivor.sequence - 1;  // of the survivor in hand
+bool survivor_page::store_order(int step) {
+    // The new order is stored whole or not at all.
+    unit_of_work unit(file_);
+    const bool stored = [&] {
+        const auto failure = [&](int index) {
+            return [this, index] {
+                return format("Error retrieving SURVIVOR record %d - %d", index + 1,
+                              file_.status());
+            };
+        };
+        // The current line now holds the survivor that gave way, the line `step` away the moved
+        // one.
+        const int gave_way = current();
+        const int moved = current() + step;
+        const int gave_way_number = listed_[gave_way].record.sequence;
+        const int moved_number = listed_[moved].record.sequence;
+        if (moved_number - gave_way_number == -step) {
+            if (step > 0) {
+                return store_sequence(gave_way, gave_way_number - step, failure(gave_way)) &&
+                       store_sequence(moved, moved_number + step, failure(moved));
+            }
+            const auto incrementing = [&] {
+                return format("Error retrieving incrementing SURVIVOR record %d - %d", gave_way + 1,
+                              file_.status());
+            };
+            const auto decrementing = [&] {
+                return format("Error retrieving decrementing SURVIVOR record %d - %d", moved + 1,
+                              file_.status());
+            };
+            return store_sequence(gave_way, gave_way_number - step, incrementing) &&
+                   store_sequence(moved, moved_number + step, decrementing);
+        }
+        for (int index = 0; index < count(); ++index) {
+            if (listed_[index].record.sequence != index + 1 &&
+                !store_sequence(index, index + 1, failure(index))) {
+                return false;
+            }
+        }
+        return true;
+    }();
+    const btrv_status status = stored ? unit.commit() : BTRV_OK;
+    if (status != BTRV_OK) {
+        app_.show_message(
+            format("Error retrieving SURVIVOR record %d - %d", current() + 1, status));
+    }
+    return stored && status == BTRV_OK;
+}
+
+int survivor_page::repeat_previous(const field_visit& visit, const survivor_record& survivor,
+                                   int index) {
     const bool in_name = visit.field.edits(survivor.name);
     if (index < 1 || index > count()) {
         return in_name ? 0 : 1;
@@ -364,7 +405,7 @@ int survivor_page::repeat_previous(const field_visit& visit, const survivor_reco
     return 1;
 }
 
-bool survivor_page::edit(survivor_record& survivor, std::string_view caption) {
+bool survivor_page::edit(survivor_record& survivor, int index, std::string_view caption) {
     app_.draw_window(SURVIVOR_WINDOW);
     app_.draw_frame_caption(SURVIVOR_WINDOW.top, SURVIVOR_WINDOW.left, caption);
     const loaded_screen screen(app_, SCREEN_SURVIVOR, survivor_fields(app_, survivor));
@@ -379,7 +420,8 @@ bool survivor_page::edit(survivor_record& survivor, std::string_view caption) {
                 check_title(app_, survivor);
                 check_suffix(app_, survivor);
             },
-        .repeat_field = [&](const field_visit& visit) { return repeat_previous(visit, survivor); },
+        .repeat_field =
+            [&](const field_visit& visit) { return repeat_previous(visit, survivor, index); },
     };
     for (;;) {
         const key_code key = screen.run(options);

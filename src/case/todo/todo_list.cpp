@@ -144,7 +144,6 @@ bool todo_screen(case_program& app) {
                    2.0);
         return false;
     }
-    app.file_dependents_under_current_key();
     bool saved = false;
     const bool opened = app.with_file<todo_record>([&](record_file<todo_record>& file) {
         todo_record list{};
@@ -175,7 +174,7 @@ bool todo_screen(case_program& app) {
                                     existed ? "updating" : "inserting", file.path().c_str(),
                                     status));
         } else {
-            app.unsaved_dependents = app.unsaved_dependents || !app.case_loaded;
+            app.note_filed(dependent::todo_list);
         }
         saved = true;
         app.clear_status_rows();

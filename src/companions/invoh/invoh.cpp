@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "office/records/inventory.h"
 #include "winlib/desktop.h"
 
@@ -43,12 +44,14 @@ std::vector<std::string> on_hand_report(const office::file_table& files) {
          step = GET_NEXT) {
         const double value = static_cast<double>(category.on_hand) * category.cost;
         total += value;
-        lines.push_back(format(" %-4.4s  %-26.26s %8d %12.2f %14.2f", category.number.str().c_str(),
+        lines.push_back(format(" %-4.4s  %-26.26s %8d %s %s", category.number.str().c_str(),
                                category.short_name.str().c_str(), category.on_hand.value(),
-                               category.cost.value(), value));
+                               office::amount_cell(category.cost.value(), 12).c_str(),
+                               office::amount_cell(value, 14).c_str()));
     }
     lines.push_back(format(" %-4s  %-26s %8s %12s %14s", "", "", "", "", "--------------"));
-    lines.push_back(format(" %-4s  %-26s %8s %12s %14.2f", "", "Total", "", "", total));
+    lines.push_back(format(" %-4s  %-26s %8s %12s %s", "", "Total", "", "",
+                           office::amount_cell(total, 14).c_str()));
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -101,9 +102,33 @@ form::form_slot parse_spec(std::string_view spec, int width) {
             made.text += literal ? character : ' ';
         }
     }
-    made.mask.resize(static_cast<std::size_t>(width), 'X');
+    // A mask narrower than its value, as 999-999-9999 in a field of 14, leaves blank positions
+    // at the end that are not typed into; a spec without a mask takes any character.
+    made.mask.resize(static_cast<std::size_t>(width), made.mask.empty() ? 'X' : LITERAL);
     made.text.resize(static_cast<std::size_t>(width), ' ');
     return made;
+}
+
+// A text whose mask has literals keeps them in the record, in their positions.
+bool keeps_literals(const form::form_slot& field) {
+    return field.letter == 's' && !field.has(RIGHT_ALIGNED) &&
+           field.mask.find(LITERAL) != std::string::npos;
+}
+
+// Whether a stored text has the mask's literals in their positions; one stored without them, as
+// earlier versions of this program did, is read as typed.
+bool holds_literals(const form::form_slot& field, std::string_view stored) {
+    for (std::size_t position = 0; position < stored.size(); ++position) {
+        if (field.mask[position] == LITERAL && stored[position] != field.text[position]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The record's text of such a field, as its positions hold it.
+std::string stored_text(const form_field& where, const_byte_span record) {
+    return std::string(until_zero(as_characters(record.subspan(where.offset, where.width))));
 }
 
 template <class Number>
@@ -122,9 +147,22 @@ std::string value_text(const form::form_slot& field, const form_field& where,
                        const_byte_span record) {
     const std::size_t at = where.offset;
     switch (field.letter) {
-        case 's': return std::string(until_zero(as_characters(record.subspan(at, where.width))));
+        case 's': {
+            const std::string stored = stored_text(where, record);
+            if (!keeps_literals(field) || !holds_literals(field, stored)) {
+                return stored;
+            }
+            std::string value;
+            for (std::size_t position = 0; position < stored.size(); ++position) {
+                if (field.mask[position] != LITERAL) {
+                    value += stored[position];
+                }
+            }
+            return value;
+        }
         case 'f':
-            return format("%#*.*f", field.width(), field.decimals(), number_at<float>(record, at));
+            return office::amount_cell(number_at<float>(record, at), field.width(),
+                                       field.decimals());
         case 'D': return format("%d", number_at<std::int32_t>(record, at));
         case 'd': {
             const auto number = number_at<std::int32_t>(record, at);
@@ -282,11 +320,14 @@ void form::set_hidden(int index, bool hidden) {
 void form::store(int index) {
     const form_slot& field = slots_[index];
     const form_field& where = fields_[index];
-    const std::string typed = typed_value(field);
-    if (typed == value_text(field, where, record_) ||
-        (field.letter == 's' &&
-         trim_right(typed) == trim_right(value_text(field, where, record_)) &&
-         trim_right(typed).empty())) {
+    const bool with_literals = keeps_literals(field);
+    const std::string typed = !with_literals     ? typed_value(field)
+                              : field.is_empty() ? std::string()
+                                                 : field.text;
+    const std::string before =
+        with_literals ? stored_text(where, record_) : value_text(field, where, record_);
+    if (typed == before ||
+        (field.letter == 's' && trim_right(typed).empty() && trim_right(before).empty())) {
         return;  // unchanged: the record keeps its bytes
     }
     const std::size_t at = where.offset;
@@ -401,7 +442,7 @@ key_code form::edit_form(const platform::idle_task& idle, const form_key_callbac
         ui_.pc.screen.set_shape(insert_mode_ ? cursor_shape::tall : cursor_shape::normal);
         place_cursor();
         key_code key = ui_.wait_keystroke(idle);
-        if (key == KEY_F1 && !store_checked(current_)) {
+        if (key == KEY_F1 && !leave_current(0)) {
             continue;
         }
         if (on_key) {
@@ -432,16 +473,11 @@ void form::tab(int step) {
     if (target == current_) {
         return;
     }
-    // The field just before the target (after it, going back) is the one that is checked. The
-    // field being left keeps what was typed into it in any case.
-    const int checked = ((target - step) % count + count) % count;
-    if (checked == current_ && !leave_current(step < 0 ? -1 : 0)) {
-        return;
+    // The field being left is stored and checked, wherever the jump goes, so that no value that
+    // its check refuses reaches the record.
+    if (leave_current(step < 0 ? -1 : 0)) {
+        go_to(target);
     }
-    if (checked != current_ && !store_checked(current_)) {
-        return;
-    }
-    go_to(target);
 }
 
 void form::handle(key_code key) {

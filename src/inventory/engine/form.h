@@ -13,8 +13,9 @@
 //   +     a group start, for Tab       ~  display only          0xA8  hidden
 //   @     no effect                   anything else: a literal shown and skipped
 //
-// A field's text reaches the record when the field is left, and then its validator runs; F1
-// stores the active field as well before it reaches the form's key callback.
+// A field's text reaches the record when the field is left, and then its validator runs. F1
+// leaves the active field so before it reaches the form's key callback: a field whose check
+// refuses keeps the cursor, and the form stays open.
 #pragma once
 
 #include <functional>

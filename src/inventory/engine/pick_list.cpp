@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "platform/base/code_page.h"
 
 namespace qv::inventory {
@@ -27,9 +28,9 @@ std::string column_text(const list_column& column, const_byte_span record) {
                                   : office::date_to_text(date);
         }
         case column_type::money:
-            return format("%*.2f", width, value_at<float>(record, column.offset));
+            return office::amount_cell(value_at<float>(record, column.offset), width);
         case column_type::money_3:
-            return format("%*.3f", width, value_at<float>(record, column.offset));
+            return office::amount_cell(value_at<float>(record, column.offset), width, 3);
         case column_type::long_number:
             return format("%*d", width, value_at<std::int32_t>(record, column.offset));
         case column_type::int16:
@@ -44,6 +45,11 @@ std::string column_text(const list_column& column, const_byte_span record) {
 
 int column_width(const list_column& column) {
     return column.width + (column.padded ? 2 : 0);
+}
+
+// The step that goes on in the direction of a first read.
+btrv_operation next_like(btrv_operation operation) {
+    return operation == GET_LESS_OR_EQUAL || operation == GET_PREVIOUS ? GET_PREVIOUS : GET_NEXT;
 }
 
 bool all_zero(const_byte_span record) {
@@ -70,6 +76,7 @@ private:
     bool in_run() const { return !list_.in_run || list_.in_run(); }
     void zero_record() { std::ranges::fill(list_.record, std::byte{}); }
     btrv_status read(btrv_operation operation);
+    bool read_passing(btrv_operation operation);
     btrv_status read_direct(record_position position);
     record_position position_here() { return file_.btrv_get_position(); }
 
@@ -100,6 +107,17 @@ btrv_status list_run::read(btrv_operation operation) {
         zero_record();
     }
     return status;
+}
+
+// Reads on past the records that the filter refuses; false at the end of the run.
+bool list_run::read_passing(btrv_operation operation) {
+    for (btrv_status status = read(operation); status == BTRV_OK && in_run();
+         status = read(next_like(operation))) {
+        if (passes()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 btrv_status list_run::read_direct(record_position position) {
@@ -175,11 +193,7 @@ void list_run::clear_rows() {
 void list_run::fill_down() {
     clear_rows();
     int row = 0;
-    for (btrv_status status = read(GET_GREATER_OR_EQUAL);
-         status == BTRV_OK && row < LIST_ROWS && in_run(); status = read(GET_NEXT)) {
-        if (!passes()) {
-            continue;
-        }
+    while (row < LIST_ROWS && read_passing(row == 0 ? GET_GREATER_OR_EQUAL : GET_NEXT)) {
         rows_[row] = position_here();
         draw_row(row++);
     }
@@ -189,11 +203,7 @@ void list_run::fill_down() {
 void list_run::fill_up() {
     clear_rows();
     int row = LIST_ROWS - 1;
-    for (btrv_status status = read(GET_LESS_OR_EQUAL); status == BTRV_OK && row >= 0 && in_run();
-         status = read(GET_PREVIOUS)) {
-        if (!passes()) {
-            continue;
-        }
+    while (row >= 0 && read_passing(row == LIST_ROWS - 1 ? GET_LESS_OR_EQUAL : GET_PREVIOUS)) {
         rows_[row] = position_here();
         draw_row(row--);
     }
@@ -242,7 +252,7 @@ bool list_run::scroll(bool down_the_file, bool one_line) {
         return !one_line;
     }
     for (int step = 0; step < (one_line ? 1 : LIST_ROWS); ++step) {
-        if (read(down_the_file ? GET_NEXT : GET_PREVIOUS) != BTRV_OK || !in_run() || !passes()) {
+        if (!read_passing(down_the_file ? GET_NEXT : GET_PREVIOUS)) {
             break;
         }
         const box area = rows_area();

@@ -2,9 +2,9 @@
 // order of one key, with a bar over the current one. The engine moves the bar and pages; every
 // other key goes to the list's owner, which finds the highlighted record in the list's buffer.
 //
-// Lists read a run of records whose key begins alike, with a filter that passes exactly that
-// run: a movement stops at the first record that the filter refuses, so no list reads further
-// than the five rows it shows and the run it belongs to.
+// Lists read a run of records whose key begins alike, which a filter may thin out: the opening
+// fill and every movement read past the records that the filter refuses, and stop at the end of
+// the run, so every record of the list can be reached and no list reads further than its run.
 #pragma once
 
 #include <array>

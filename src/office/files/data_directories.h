@@ -22,6 +22,9 @@ enum data_directory : int {
     QVIVTY,  // inventory
 };
 
+// Workstations are numbered from 0 to this; the station files' names have room for no more.
+inline constexpr int LAST_WORKSTATION = 99;
+
 class data_directories {
 public:
     // `default_root` stands in for QVREST; its spelling shows in messages.

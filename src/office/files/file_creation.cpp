@@ -78,7 +78,9 @@ creation_result ensure_first_location(const file_table& files) {
     if (info.btrv_locate(GET_EQUAL, INFO_BY_LOCATION, location.number) != BTRV_KEY_NOT_FOUND) {
         return {info.status(), creation_step::find};
     }
-    return {info.btrv_insert(location), creation_step::insert};
+    const btrv_status inserted = info.btrv_insert(location);
+    // Another workstation that starts at the same moment may have added it first.
+    return {inserted == BTRV_DUPLICATE_KEY ? BTRV_OK : inserted, creation_step::insert};
 }
 
 }  // namespace qv::office

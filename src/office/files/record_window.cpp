@@ -89,10 +89,16 @@ window_result record_window::page_down() {
 }
 
 btrv_status record_window::read_selected(byte_span record) {
+    if (lines_.empty()) {
+        return BTRV_KEY_NOT_FOUND;
+    }
     return file_.btrv_get_direct(lines_.at(selected_).position, record, key_number_);
 }
 
 window_result record_window::remove_selected() {
+    if (lines_.empty()) {
+        return {};
+    }
     lines_.erase(lines_.begin() + selected_);
     const window_result result = scroll(GET_NEXT, 1);
     selected_ = std::clamp(last_line(), 0, selected_);

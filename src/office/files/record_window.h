@@ -47,7 +47,8 @@ public:
     window_result page_up();
     window_result page_down();
 
-    // Makes the selected record current, and key() its key. There must be one.
+    // Makes the selected record current, and key() its key. A window without lines has none to
+    // read: BTRV_KEY_NOT_FOUND.
     btrv_status read_selected(byte_span record);
     // Closes the gap after the selected record, the file's current one, has been deleted.
     window_result remove_selected();

@@ -44,14 +44,6 @@ bool merges_groups(const category_record& category) {
            (category.valuation == VALUATION_WEIGHTED || category.valuation == VALUATION_OFF);
 }
 
-bool is_on_hand(const stock_record& item) {
-    return !item.received_date.is_zero();
-}
-
-bool is_on_order(const stock_record& item) {
-    return item.received_date.is_zero() && !item.ordered_date.is_zero();
-}
-
 // Applies the change to the counters of the stored category and writes it back.
 movement_result change_counts(const file_table& files, category_record& category,
                               std::int32_t on_hand_change, std::int32_t on_order_change) {
@@ -144,7 +136,7 @@ movement_result receive_for_sale(const file_table& files, category_record& categ
     record_file<sale_record> sales = files.open<sale_record>();
     sale_record stored{};
     btrv_status status = read_sale(sales, order.id, stored);
-    if (is_not_found(status) || (status == BTRV_OK && !is_on_order(stored.item))) {
+    if (is_not_found(status) || (status == BTRV_OK && !is_on_order(stored))) {
         return refused(movement_step::order_received);
     }
     if (status == BTRV_OK) {
@@ -171,13 +163,25 @@ movement_result remove_order(record_file<sale_record>& sales, std::uint16_t orde
 movement_result check_order_open(record_file<sale_record>& sales, const sale_record& order) {
     sale_record stored{};
     const btrv_status status = read_sale(sales, order.id, stored);
-    if (is_not_found(status) || (status == BTRV_OK && !is_on_order(stored.item))) {
+    if (is_not_found(status) || (status == BTRV_OK && !is_on_order(stored))) {
         return refused(movement_step::order_received);
     }
     return status == BTRV_OK ? movement_result{} : failed(movement_step::read_stock, status);
 }
 
 }  // namespace
+
+bool is_on_hand(const sale_record& sale) {
+    return sale.item.id != 0 || !sale.item.received_date.is_zero();
+}
+
+bool is_on_order(const sale_record& sale) {
+    return !is_on_hand(sale) && !sale.item.ordered_date.is_zero();
+}
+
+bool is_needed(const sale_record& sale) {
+    return !is_on_hand(sale) && sale.item.ordered_date.is_zero();
+}
 
 category_record new_category() {
     category_record category{};
@@ -201,7 +205,8 @@ bool update_order_flags(record_file<sale_record>& sales, category_record& catego
                                                   make_key(category.id, packed_date{}), unreceived);
         static_cast<void>(status);  // what could be read counts
         for (const positioned<sale_record>& sale : unreceived) {
-            (sale.record.item.ordered_date.is_zero() ? needed_sale : ordered_sale) = true;
+            needed_sale = needed_sale || is_needed(sale.record);
+            ordered_sale = ordered_sale || is_on_order(sale.record);
         }
     }
     category.on_order_flag = category.on_order != 0 || ordered_sale ? FLAG_SET : '\0';
@@ -451,9 +456,10 @@ movement_result save_sale_steps(const file_table& files, sale_kind kind, categor
         case sale_kind::completing_reservation: return complete_reservation(files, category, sale);
         case sale_kind::out_of_stock: break;
     }
+    // Nothing of it is on hand; it may have been ordered already.
     sale.id = 0;
+    sale.item.id = 0;
     sale.item.received_date = {};
-    sale.item.ordered_date = {};
     const btrv_status written = files.open<sale_record>().btrv_insert(sale);
     if (written != BTRV_OK) {
         return failed(movement_step::write_sale, written);
@@ -491,9 +497,9 @@ movement_result release_sale_steps(const file_table& files, category_record& cat
     if (!delete_sale(sales, sale, stored, result)) {
         return result;
     }
-    if (is_on_hand(stored.item)) {
+    if (is_on_hand(stored)) {
         result = save_stock(files, stock_mode::returned, category, stored.item);
-    } else if (is_on_order(stored.item)) {
+    } else if (is_on_order(stored)) {
         // The order still comes, for the stock now.
         sale_record order{};
         order.item = stored.item;

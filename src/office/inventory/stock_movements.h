@@ -62,6 +62,13 @@ struct movement_result {
     bool ok() const { return step == movement_step::done; }
 };
 
+// Where a sale's item is. A sale from the stock carries the stock item's identifier, and its
+// item is on hand whatever dates the office gave it; any other sale's item is on hand once it
+// has been received, on order once it has been ordered, and needed until then.
+bool is_on_hand(const sale_record& sale);
+bool is_on_order(const sale_record& sale);
+bool is_needed(const sale_record& sale);
+
 // A new category, as the category form starts it.
 category_record new_category();
 

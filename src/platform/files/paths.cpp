@@ -38,7 +38,7 @@ bool has_drive(std::string_view path) {
 std::string join_path(std::string_view directory, std::string_view name) {
     std::string path(directory);
     if (!path.ends_with('\\') && !path.ends_with('/')) {
-        path += '\\';
+        path += is_host_path(path) ? '/' : '\\';
     }
     return path.append(name);
 }

@@ -23,7 +23,8 @@ path_parts split_path(std::string_view path);
 bool is_host_path(std::string_view path);
 bool has_drive(std::string_view path);
 
-// The directory and the name with one separator between them.
+// The directory and the name with one separator between them: a slash in a host path, else a
+// backslash.
 std::string join_path(std::string_view directory, std::string_view name);
 
 // The path in capitals, as screens show it. A host path keeps its case, which matters there.

@@ -100,14 +100,12 @@ int ar_account::ar_load_transactions(bool create) {
         if (transaction.is_unposted()) {
             account.unposted_flag = 1;
         }
-        if (index > 0 && transaction.code == CODE_BAD_DEBT) {
-            written_off = true;
-        }
         if (index > 0 && transaction.code == CODE_BALANCE_FORWARD && transaction.amount < 0 &&
             days_between(last_payment, transaction.date) > 0) {
             last_payment = transaction.date;
         }
     }
+    written_off = has_bad_debt();
     app_.print_row(LAST_ROW, format("Found %d A/R transactions...", count()));
     app_.wait_seconds(0.25);
     app_.clear_row(LAST_ROW);
@@ -125,6 +123,16 @@ bool ar_account::create_balance_forward() {
         }
     }
     return written;
+}
+
+bool ar_account::has_bad_debt() const {
+    return lines.size() > 1 &&
+           std::ranges::any_of(lines.begin() + 1, lines.end(),
+                               [](const auto& line) { return line.record.code == CODE_BAD_DEBT; });
+}
+
+bool ar_account::has_unposted() const {
+    return std::ranges::any_of(lines, [](const auto& line) { return line.record.is_unposted(); });
 }
 
 double ar_account::balance_before(int index) const {

@@ -54,6 +54,10 @@ public:
     double balance_before(int index) const;
     double balance_after(int index) const { return balance_before(index + 1); }
     std::vector<office::ar_transaction> transactions() const;
+    // Whether a transaction after the balance forward writes the account off as a bad debt.
+    bool has_bad_debt() const;
+    // Whether a transaction is not yet in the bookkeeping files.
+    bool has_unposted() const;
 
     office::record_file<office::ar_transaction> file;
     std::vector<office::positioned<office::ar_transaction>> lines;

@@ -73,7 +73,7 @@ void show_aging(record_program& app) {
     const account_age age = age_of_account(app.current_case.case_date, app.today());
     app.print_at(KEY_LINE_ROW, 1, AGING_LINE, ATTR_CAPTION);
     app.print_at(KEY_LINE_ROW, BUCKET_COLUMNS[static_cast<int>(age)],
-                 format("%8.2f", static_cast<double>(app.current_case.sums.balance)), ATTR_CAPTION);
+                 amount_cell(app.current_case.sums.balance, 8), ATTR_CAPTION);
 }
 
 // The list of an account's transactions with their running balances.
@@ -261,6 +261,10 @@ bool ar_list::kept(unit_of_work& unit, int index) {
 }
 
 void ar_list::apply(const ar_change& change) {
+    // The letter B stands for a bad-debt line that is still on the account, not one ever met,
+    // and the account waits for posting while a line that is still on it does.
+    account_.written_off = account_.has_bad_debt();
+    app_.current_case.unposted_flag = account_.has_unposted() ? 1 : 0;
     const std::vector<int> unknown =
         apply_ar_change(app_.current_case, account_.written_off, app_.info.location, change);
     for (const int code : unknown) {
@@ -358,17 +362,20 @@ void draw_entry_window(record_program& app, field_slots& slots, const ar_transac
 }
 
 int ar_list::repeat_previous(const field_visit& visit, const ar_transaction& transaction) {
-    const int previous = std::min(current(), count()) - 1;
-    if (previous < 0) {
+    // The explanation may go on being typed; the balance is the whole amount, or nothing.
+    if (visit.field.edits(transaction.explanation)) {
+        const int previous = std::min(current(), count()) - 1;
+        if (previous >= 0) {
+            static_cast<void>(visit.field.fill(account_.lines[previous].record.explanation.view()));
+        }
         return 0;
     }
-    if (visit.field.edits(transaction.explanation)) {
-        static_cast<void>(visit.field.fill(account_.lines[previous].record.explanation.view()));
-        return 1;
-    }
     if (visit.field.edits(transaction.amount)) {
-        const double balance = app_.current_case.sums.balance;
-        static_cast<void>(visit.field.fill(format("%.2f", balance)));
+        const double balance = round_cents(app_.current_case.sums.balance);
+        if (balance <= 0) {
+            return 0;
+        }
+        static_cast<void>(visit.field.fill(amount_cell(balance, 9)));
         return 1;
     }
     return 0;
@@ -694,8 +701,8 @@ void draw_ledger_line(record_program& app, int row, packed_date date, std::strin
     app.print_at(row, 1, date_to_text(date), ATTR_TEXT);
     app.print_at(row, 11, fit(explanation, 44), ATTR_TEXT);
     app.print_at(row, 56, format("%04d", code), ATTR_TEXT);
-    app.print_at(row, 61, format("%9.2f", amount), ATTR_TEXT);
-    app.print_at(row, 71, format("%8.2f", balance), ATTR_TEXT);
+    app.print_at(row, 61, amount_cell(amount, 9), ATTR_TEXT);
+    app.print_at(row, 71, amount_cell(balance, 8), ATTR_TEXT);
 }
 
 void draw_ledger_keys(record_program& app) {

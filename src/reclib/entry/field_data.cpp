@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "office/texts.h"
 
 namespace qv::reclib {
@@ -87,7 +88,7 @@ std::string field_data::to_text(format_letter as, int decimals) const {
     }
     if (as == FORMAT_FLOAT || as == FORMAT_DOUBLE) {
         return decimals < 0 ? qv::format("%.0f", number())
-                            : qv::format("%#*.*f", width_, decimals, number());
+                            : office::amount_cell(number(), width_, decimals);
     }
     const auto whole = static_cast<long>(number());
     if (as == FORMAT_PAIR) {

@@ -63,7 +63,9 @@ void field_editor::set_text(std::string_view characters, bool is_value) {
             shown.erase(0, 1);
         }
     }
-    is_cut_ = std::ssize(shown) > mask_.size();
+    // A number too wide for its cell comes filled with '*'.
+    is_cut_ = std::ssize(shown) > mask_.size() ||
+              (mask_.is_decimal() && mask_.format != FORMAT_TEXT && shown.starts_with('*'));
     shown.resize(std::min<std::size_t>(shown.size(), mask_.size()));
     const std::size_t start = types_from_left() ? 0 : mask_.size() - shown.size();
     entry_chars_ = mask_.empty_text();

@@ -1,12 +1,15 @@
 #include "reclib/entry/field_slot.h"
 
 #include "office/dates.h"
+#include "office/money.h"
 #include "office/texts.h"
 
 namespace qv::reclib {
 namespace {
 
 using office::packed_date;
+
+constexpr std::string_view TOO_LARGE = "Number too large to be stored exactly, try again";
 
 // An office can edit the mask; the record decides what may be written, and how much.
 field_editor editor_for(const field_def& def) {
@@ -86,6 +89,13 @@ bool field_slot::store_field() {
         }
         shown_date_ = *date;
         def_.data.store_date(*date);
+    } else if (is_amount() && text().find('*') != std::string::npos) {
+        // A number too wide for the field was put in: the stars stand for no number to store.
+        return refused(TOO_LARGE);
+    } else if (mask().format == FORMAT_FLOAT &&
+               !office::float_keeps(leading_double(text()), std::max(0, mask().decimals()))) {
+        // The record would hold, and show next time, a number other than the one typed.
+        return refused(TOO_LARGE);
     } else if (!def_.data.store_text(mask().format, text())) {
         return refused("Number out of range, try again");
     }
@@ -94,17 +104,23 @@ bool field_slot::store_field() {
 }
 
 bool field_slot::fill(std::string_view characters, std::optional<int> cursor) {
-    const bool is_amount = mask().format == FORMAT_FLOAT || mask().format == FORMAT_DOUBLE;
     characters = until_zero(characters);
     editor_.set_text(characters,
-                     is_amount ? leading_double(characters) != 0 : !office::is_blank(characters));
+                     is_amount() ? leading_double(characters) != 0 : !office::is_blank(characters));
     if (cursor) {
         editor_.set_cursor(*cursor);
     }
     stored_text_.reset();
     shown_date_ = {};
     draw();
-    return store_field();
+    if (store_field()) {
+        return true;
+    }
+    // An amount that the record refused: the field shows again what the record holds.
+    if (is_amount()) {
+        load_field();
+    }
+    return false;
 }
 
 void field_slot::draw_field(bool active, bool with_fill) {

@@ -62,6 +62,9 @@ public:
     void clear();
 
 private:
+    bool is_amount() const {
+        return mask().format == FORMAT_FLOAT || mask().format == FORMAT_DOUBLE;
+    }
     bool shows_prompt() const { return mask().in_place_prompt && !holds_value(); }
     void draw_field(bool active, bool with_fill);
     void draw_edited();

@@ -53,4 +53,12 @@ bool ledger_window::to_last() {
     return std::exchange(top_, top) != top;
 }
 
+bool ledger_window::show_free_place() {
+    if (shows(count_)) {
+        return false;
+    }
+    top_ = std::max(count_ - shape_.lines + 1, 0);
+    return true;
+}
+
 }  // namespace qv::reclib

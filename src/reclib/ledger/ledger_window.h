@@ -50,6 +50,9 @@ public:
     // The last line, on the bottom row when the list fills the window, whatever the window
     // showed before.
     bool to_last();
+    // Brings the place after the last line into sight, for a line being added, and leaves the
+    // selection where it was.
+    bool show_free_place();
 
 private:
     int last_place() const { return shape_.free_line ? count_ : std::max(count_ - 1, 0); }

@@ -32,14 +32,9 @@ std::string list_window::format_lookup_line(const_byte_span record) const {
     for (const list_column& column : layout_.columns) {
         const const_byte_span value =
             record.subspan(column.member.data() - record_.data(), column.member.size());
-        std::string shown;
-        if (column.is_amount) {
-            shown = format("%*.2f", column.width, double{from_bytes<le<double>>(value)});
-        } else {
-            shown = until_zero(as_characters(value));
-            if (column.is_date && !shown.empty()) {
-                shown = office::date_to_text(from_bytes<office::packed_date>(value));
-            }
+        std::string shown(until_zero(as_characters(value)));
+        if (column.is_date && !shown.empty()) {
+            shown = office::date_to_text(from_bytes<office::packed_date>(value));
         }
         line += U'│'_cp + fit(shown, column.width);
     }
@@ -99,6 +94,9 @@ key_code list_window::next_key() {
 }
 
 bool list_window::read_selected() {
+    if (!has_selection()) {
+        return false;
+    }
     const btrv_status status = records_.read_selected(record_);
     return status == BTRV_OK || show({status, true});
 }

@@ -19,14 +19,10 @@ struct list_column {
     list_column(const char& field) : member(bytes_of(field)), width(1) {}
     list_column(const office::packed_date& field)
         : member(bytes_of(field)), width(8), is_date(true) {}
-    // An amount in dollars and cents.
-    list_column(const le<double>& field, int shown = 8)
-        : member(bytes_of(field)), width(shown), is_amount(true) {}
 
     const_byte_span member;
     int width;
     bool is_date = false;
-    bool is_amount = false;
 };
 
 struct list_layout {
@@ -55,7 +51,8 @@ public:
 
     bool has_selection() const { return !records_.lines().empty(); }
     int selected_row() const { return layout_.area.top + records_.selected(); }
-    // Reads the selected record, which becomes the file's current one. False after a message.
+    // Reads the selected record, which becomes the file's current one. False after a message,
+    // and without one when the list is empty.
     [[nodiscard]] bool read_selected();
 
 private:

@@ -17,10 +17,6 @@ void show_hints(console& ui, bool lists_cases) {
             : "  Press Ins to add a record, F2:FIND to modify a record, ENTER to select one.");
 }
 
-bool is_model(const_byte_span record) {
-    return from_bytes<case_record>(record).status == STATUS_MODEL;
-}
-
 void delete_selected(record_program& app, btrv_file& file, list_window& list) {
     app.clear_row(LAST_ROW);
     const bool is_sure = app.ask_yes_no(PROMPT_ROW, "DELETE NOTECARD, Are you sure? (Y/N) ",
@@ -44,7 +40,7 @@ void maintain(record_program& app, btrv_file& file, byte_span record, const look
         if (wanted.editor(edit_mode::add)) {
             list.fill_from_current();
         }
-    } else if (list.has_selection() && list.read_selected()) {
+    } else if (list.read_selected()) {
         if (key == KEY_F2) {
             wanted.editor(edit_mode::modify);
         } else {
@@ -59,8 +55,7 @@ bool lookup_list(record_program& app, btrv_file& file, byte_span record, const l
     const bool lists_cases = file.path() == app.case_file.path();
     list_window list(app, file, record,
                      {wanted.area, "Find a " + std::string(wanted.title), wanted.columns});
-    const bool lists_models = lists_cases && wanted.key_number == CASE_BY_STATUS;
-    list.fill_from(wanted.key_number, wanted.start, lists_models ? is_model : record_filter());
+    list.fill_from(wanted.key_number, wanted.start);
     for (;;) {
         show_hints(app, lists_cases);
         const key_code key = list.next_key();
@@ -68,7 +63,7 @@ bool lookup_list(record_program& app, btrv_file& file, byte_span record, const l
             return false;
         }
         if (key == KEY_ENTER) {
-            return list.has_selection() && list.read_selected();
+            return list.read_selected();
         }
         if (is_printable(key)) {
             list.fill_from(KEY_OF_LETTER_JUMP, static_cast<char>(to_upper(key)));

@@ -28,7 +28,7 @@ struct lookup {
 };
 
 // True when the user chose a record: it is then in `record` and is the file's current one.
-// Otherwise only an editor has changed `record`. By CASE_BY_STATUS the list opens with models only.
+// Otherwise only an editor has changed `record`.
 [[nodiscard]] bool lookup_list(record_program& app, office::btrv_file& file, byte_span record,
                                const lookup& wanted);
 

@@ -1,6 +1,7 @@
 #include "reportgen/engine/page_engine.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "platform/base/strings.h"
 
@@ -28,15 +29,18 @@ public:
 
     run_outcome run() {
         try {
-            place_all(report_.header);
+            // The first record is read before the header, so that the header of page 1 shows it.
             const btrv_status first = view_.get_first();
-            if (first == BTRV_OK) {
-                for (const flow_member& member : report_.flow) {
-                    place_member(member);
-                }
-            } else if (!is_not_found(first)) {
+            if (first != BTRV_OK && !is_not_found(first)) {
                 outcome_.read_status = first;
                 return outcome_;
+            }
+            place_all(report_.header);
+            for (const flow_member& member : report_.flow) {
+                // Without records the groups have nothing to place; the form's own fields stay.
+                if (first == BTRV_OK || std::holds_alternative<report_field>(member.item)) {
+                    place_member(member);
+                }
             }
             place_all(report_.footer);
             flush_page();

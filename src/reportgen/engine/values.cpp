@@ -99,7 +99,15 @@ std::string format_value(const report_field& field, const value_context& context
 
         std::string operator()(const literal_text& literal) const { return literal.characters; }
         std::string operator()(const record_field& source) const {
-            return record_text(source, field.decimals, context.records);
+            std::string text = record_text(source, field.decimals, context.records);
+            // An amount that its field cannot hold, or that is no number, is a row of stars:
+            // cut, it would read as another number.
+            if (source.type == 'f' &&
+                (std::ssize(text) > field.size ||
+                 text.find_first_not_of("-.0123456789") != std::string::npos)) {
+                return repeated(field.size, '*');
+            }
+            return text;
         }
         std::string operator()(run_date) const {
             const platform::local_time& day = context.started;

@@ -4,6 +4,7 @@
 
 #include "office/printers.h"
 #include "platform/base/code_page.h"
+#include "platform/files/paths.h"
 #include "platform/program.h"
 #include "reportgen/program/entry_fields.h"
 
@@ -204,13 +205,16 @@ overwrite_answer ask_overwrite(desktop& ui) {
     }
 }
 
+// In the directory of the word-processing program, so that it finds the report at once; the
+// station file holds that program's command, whose first word names the program itself.
 std::string default_file_name(const report_session& session) {
-    const std::string_view command = session.info.user.word_processing_command.view();
-    const std::string_view directory =
-        trim(command).empty() ? std::string_view() : command.substr(0, command.find(' '));
-    const std::string folder =
-        directory.empty() ? session.ui.pc.files.current_directory() : std::string(directory);
-    return folder + "\\REPORT.TXT";
+    const std::vector<std::string> words =
+        split_words(session.info.user.word_processing_command.view());
+    std::string folder = words.empty() ? std::string() : platform::split_path(words[0]).folder();
+    if (folder.empty()) {
+        folder = session.ui.pc.files.current_directory();
+    }
+    return platform::join_path(folder, "REPORT.TXT");
 }
 
 }  // namespace

@@ -147,6 +147,8 @@ void run_once(report_session& session, destination chosen) {
         setup.top_offset = std::max(0, int{session.slot_paper->line_offset});
         setup.left_offset = std::max(0, int{session.slot_paper->column_offset});
     }
+    // The file's name is asked first: the run begins only when it is known.
+    const std::string disk_file = kind == channel_kind::file ? ask_output_file(session) : "";
     const int row = RUN_WINDOW.top + session.prompt_rows + 1;
     ui.put_text(row, RUN_WINDOW.left, "Printing... any key to pause, <F3> to Abort.", GREY_ON_BLUE);
     ui.pc.refresh();
@@ -162,7 +164,7 @@ void run_once(report_session& session, destination chosen) {
             break;
         }
         case channel_kind::screen: show_on_screen(session, setup); break;
-        case channel_kind::file: write_file(session, setup, ask_output_file(session)); break;
+        case channel_kind::file: write_file(session, setup, disk_file); break;
     }
 }
 

@@ -325,6 +325,11 @@ private:
         }
         report_.options.push_back({std::string(trim_right(name.substr(0, NAME_LENGTH))),
                                    static_cast<option_type>(*kind)});
+        option_rows_ += option_rows(report_.options.back().type);
+        if (option_rows_ > MAX_OPTION_ROWS) {
+            fail(format("Error: The options take more than the %d rows of the run window.",
+                        MAX_OPTION_ROWS));
+        }
     }
 
     // The fields of a header or a footer, and how high it is.
@@ -509,6 +514,12 @@ private:
             }
             given.push_back(*argument);
         }
+        // A call among the arguments splits them at its own commas: it is named before they are
+        // counted.
+        if (std::ranges::any_of(
+                given, [](std::string_view argument) { return argument.starts_with('#'); })) {
+            fail("Error: Nested functions not allowed.");
+        }
         if (given.size() != 2) {
             fail("Error: Invalid argument list.");
         }
@@ -561,6 +572,7 @@ private:
     std::string_view text_;
     dictionary& fields_;
     report_description report_;
+    int option_rows_ = 0;
 };
 
 }  // namespace

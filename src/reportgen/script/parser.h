@@ -24,6 +24,10 @@ public:
 // How deep groups may lie inside one another.
 inline constexpr int MAX_GROUP_DEPTH = 32;
 
+// The rows that the options may take: the run window's 14 rows hold them, a blank row and the
+// line that tells of the run.
+inline constexpr int MAX_OPTION_ROWS = 12;
+
 using parse_result = std::variant<report_description, script_fault>;
 
 // The text as load_script() leaves it.

@@ -96,6 +96,12 @@ struct report_option {
     option_type type = option_type::location;
 };
 
+// The rows of the run window that an option's prompts take at most: a period asks its kind, then
+// a month or a quarter, then the year; a status asks nothing.
+constexpr int option_rows(option_type type) {
+    return type == option_type::date ? 3 : type == option_type::status ? 0 : 1;
+}
+
 // The view slots, and the key of the view's file that the records come in the order of.
 struct report_view {
     int slot = 0;

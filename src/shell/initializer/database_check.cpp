@@ -68,6 +68,11 @@ void create_if_missing(desktop& ui, const std::string& path, const_byte_span con
         return;
     }
     auto created = ui.pc.files.open(path, platform::file_mode::create_new);
+    // Another workstation that starts at the same moment has just made it.
+    if (!created && created.error() == platform::DOS_FILE_EXISTS &&
+        ui.pc.files.open(path, platform::file_mode::update)) {
+        return;
+    }
     if (!created) {
         fatal_error(ui, created.error(), "Create file failure.", path);
     }
@@ -125,7 +130,15 @@ void offer_to_create(desktop& ui, create_window& window, const file_table& files
     window.print("\r\n\n");
     for (const file_id id : missing) {
         window.print(format("Creating %s...", shown_path(files, id).c_str()));
-        require_created(ui, files, id, office::create_file(files, id));
+        const office::creation_result created = office::create_file(files, id);
+        // Another workstation that starts at the same moment has made it since it was found
+        // missing: it is checked as a file that was there.
+        if (created.status == BTRV_FILE_EXISTS &&
+            created.failed_step == office::creation_step::create && inspect(ui, files, id)) {
+            window.print("...Made at another workstation\r\n");
+            continue;
+        }
+        require_created(ui, files, id, created);
         window.print("...Created\r\n");
         if (id == office::FILE_GL_CODES) {
             window.print("   Initializing GL CODE database...Database initialized\r\n");

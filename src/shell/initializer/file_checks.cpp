@@ -11,12 +11,15 @@ using platform::DOS_OK;
 
 constexpr int REQUIRED_FILES = 20;
 
+// Beside the command interpreter when COMSPEC names one on a drive of the office. The host's
+// own shell, which COMSPEC may name as a host path, is not the suite's interpreter: a .BAT runs
+// through sh wherever it lies.
 std::string config_sys_path(const platform::environment& variables) {
     const std::optional<std::string> interpreter = variables.get("COMSPEC");
-    if (!interpreter) {
+    const platform::path_parts parts = platform::split_path(interpreter.value_or(""));
+    if (parts.drive.empty()) {
         return "C:\\CONFIG.SYS";
     }
-    const platform::path_parts parts = platform::split_path(*interpreter);
     return upper_case(parts.drive) + parts.directory + "CONFIG.SYS";
 }
 

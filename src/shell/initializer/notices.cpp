@@ -1,5 +1,8 @@
 #include "shell/initializer/notices.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/program.h"
 #include "winlib/backdrop.h"
 
@@ -10,14 +13,47 @@ using namespace winlib;
 
 constexpr frame_style STYLE = frame_style::double_top_and_bottom;
 
-// The lines, a blank one and the prompt, in the middle of the window's height.
-void put_lines(desktop& ui, const box& interior, notice_lines lines, std::string_view prompt,
-               colour index) {
-    int row = interior.top + (interior.height() - static_cast<int>(lines.size()) - 2) / 2;
-    for (const std::string_view line : lines) {
-        ui.put_text(row++, interior.left + 1, line.substr(0, interior.width() - 1), index);
+// A line wider than the window goes on over the next rows, broken behind a blank or a
+// separator where it has one, so that a long path shows whole.
+std::vector<std::string_view> wrapped(notice_lines lines, int width) {
+    std::vector<std::string_view> rows;
+    for (std::string_view line : lines) {
+        while (std::ssize(line) > width) {
+            const std::size_t mark = line.substr(0, width).find_last_of(" /\\");
+            const std::size_t cut = mark == std::string_view::npos || mark == 0
+                                        ? static_cast<std::size_t>(width)
+                                        : mark + 1;
+            rows.push_back(line.substr(0, cut));
+            line.remove_prefix(cut);
+        }
+        rows.push_back(line);
     }
-    ui.put_text(row + 1, interior.left + 1, prompt, index);
+    return rows;
+}
+
+// The window, as much higher as the rows need, its bottom no lower than the row above the bar.
+box grown_to(const box& interior, int rows) {
+    constexpr int LOWEST = platform::SCREEN_ROWS - 2;
+    box grown = interior;
+    if (rows > grown.height()) {
+        grown.bottom = std::min(LOWEST, grown.top + rows - 1);
+        grown.top = std::max(2, grown.bottom - rows + 1);
+    }
+    return grown;
+}
+
+// The lines, a blank one and the prompt, in the middle of the window's height.
+void show_lines(desktop& ui, const box& interior, notice_lines lines, std::string_view title,
+                std::string_view prompt, colour window_colour, colour title_colour) {
+    const std::vector<std::string_view> rows = wrapped(lines, interior.width() - 1);
+    const box area = grown_to(interior, static_cast<int>(rows.size()) + 2);
+    ui.open_window(area, STYLE, window_colour);
+    ui.draw_title(area, STYLE, window_colour, title_colour, title);
+    int row = area.top + (area.height() - static_cast<int>(rows.size()) - 2) / 2;
+    for (const std::string_view line : rows) {
+        ui.put_text(row++, area.left + 1, line, window_colour);
+    }
+    ui.put_text(row + 1, area.left + 1, prompt, window_colour);
 }
 
 }  // namespace
@@ -39,8 +75,7 @@ void open_titled_window(desktop& ui, const box& interior, std::string_view title
 
 void show_warning(desktop& ui, const box& interior, notice_lines lines) {
     const platform::saved_screen behind = ui.save_screen();
-    open_titled_window(ui, interior, " WARNING ");
-    put_lines(ui, interior, lines, "Press a key to continue...", CYAN);
+    show_lines(ui, interior, lines, " WARNING ", "Press a key to continue...", CYAN, BLACK_ON_CYAN);
     wait_keystroke(ui);
 }
 
@@ -50,10 +85,8 @@ void fatal_exit(desktop& ui) {
 }
 
 void fatal_notice(desktop& ui, const box& interior, std::string_view code, notice_lines lines) {
-    ui.open_window(interior, STYLE, WHITE_ON_RED);
-    ui.draw_title(interior, STYLE, WHITE_ON_RED, WHITE_ON_RED,
-                  " Error #: " + std::string(code) + ' ');
-    put_lines(ui, interior, lines, "Press a key to exit to DOS...", WHITE_ON_RED);
+    show_lines(ui, interior, lines, " Error #: " + std::string(code) + ' ',
+               "Press a key to exit to DOS...", WHITE_ON_RED, WHITE_ON_RED);
     wait_keystroke(ui);
     fatal_exit(ui);
 }

@@ -1,5 +1,6 @@
 #include "shell/start/start.h"
 
+#include "office/files/data_directories.h"
 #include "shell/initializer/run_settings.h"
 #include "shell/menu/launcher.h"
 #include "shell/start/furnish.h"
@@ -75,6 +76,12 @@ int start_main(platform::machine& pc, const platform::arguments& words) {
                 format("quarrow: unknown word %s. Try quarrow --help.\n", word.c_str()));
             return EXIT_USAGE;
         }
+    }
+    const int workstation = office::data_directories(pc.variables).workstation();
+    if (workstation < 0 || workstation > office::LAST_WORKSTATION) {
+        pc.screen.print(format("quarrow: QVUSER is %d; a workstation's number is 0 to %d.\n",
+                               workstation, office::LAST_WORKSTATION));
+        return 1;
     }
     if (const std::optional<furnish_failure> failure =
             furnish_home(pc.files, pc.installation.data_directory())) {

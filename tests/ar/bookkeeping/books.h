@@ -39,7 +39,7 @@ public:
                        std::string(statement));
     }
 
-    void show_status(std::string_view text) override { said("status " + std::string(text)); }
+    void clear_status_rows() override { said("clear status rows"); }
     void open_window() override { said("open"); }
     void close_window() override { said("close"); }
     bool ask_in_window(int row, int column, std::string_view question) override {

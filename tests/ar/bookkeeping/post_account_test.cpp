@@ -287,7 +287,8 @@ TEST_F(posting, the_account_on_screen_asks_first_and_shows_what_it_posted) {
 
     talk.window.clear();
     EXPECT_FALSE(post(posting_mode::interactive));
-    EXPECT_THAT(talk.window, ElementsAre("status Nothing to post..."));
+    EXPECT_THAT(talk.window, ElementsAre("clear status rows"));
+    EXPECT_THAT(talk.messages, ElementsAre("Nothing to post..."));
 }
 
 TEST_F(posting, errors_in_the_gl_codes_prevent_the_posting) {

@@ -92,7 +92,8 @@ TEST_F(payor_test, a_payor_gets_one_summary_account_and_one_statement_for_all_it
     EXPECT_EQ(real->key.name.trimmed(), "PAYNE, PAT");
     EXPECT_DOUBLE_EQ(real->sums.balance, 75.00);
 
-    station.run(ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "YP<Enter>N", "P", " ",
+    station.run(ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "YP<Enter>N", "P",
+                row_shows(23, "This statement is for COUNTY WELFARE..."), " ",
                 shows("A/R selection method:"), "<F3>");
     const std::string paper = printed();
     EXPECT_THAT(paper, HasSubstr("A/C #: P100"));
@@ -110,6 +111,24 @@ TEST_F(payor_test, a_payor_without_its_notecard_is_named_and_no_list_is_made) {
                 shows("A/R selection method:"), "<F3>");
     EXPECT_FALSE(station.ever_showed("accounts found"));
     EXPECT_FALSE(station.ever_showed("No records in this set."));
+}
+
+TEST_F(payor_test, the_payors_case_list_has_a_line_a_case_and_its_bar_wraps_around) {
+    add_payor("P100", "COUNTY WELFARE");
+    add_case("ABLE, AL", "26-010", "P100", 400.00F);
+    add_case("BOND, BEA", "26-011", "P100", 600.00F);
+    const auto listed = [](const screen_text& screen) {
+        EXPECT_EQ(screen.at({4, 13}, 54), " Deceased                 Funeral #   Date    Amount  ");
+        EXPECT_EQ(screen.at({6, 14}, 52), "BOND, BEA                26-011    00/00/00   600.00");
+        EXPECT_EQ(screen.at({7, 14}, 52), "ABLE, AL                 26-010    00/00/00   400.00");
+        for (int row = 8; row <= 16; ++row) {
+            EXPECT_THAT(screen.row(row), ::testing::Not(HasSubstr("0.00"))) << row;
+        }
+    };
+    station.run(ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "<F9>", listed, "<Up><Enter>",
+                shows("Services for ABLE, AL"), "<F3>", shows("Accounts Receivable List"), "<F9>",
+                "<Down><Down><Enter>", shows("Services for BOND, BEA"), "<F3>",
+                shows("Accounts Receivable List"), "<F3><F3>");
 }
 
 TEST_F(payor_test, f9_on_a_summary_account_lists_the_payors_cases_and_opens_the_one_picked) {
@@ -131,7 +150,7 @@ TEST_F(payor_test, f9_on_a_summary_account_lists_the_payors_cases_and_opens_the_
             EXPECT_THAT(screen.row(16), HasSubstr("AABLE, AL"));
             EXPECT_THAT(screen.row(16), HasSubstr("26-000"));
             EXPECT_THAT(screen.row(16), HasSubstr("100.00"));
-            EXPECT_THAT(screen.row(5), HasSubstr("LABLE, AL"));
+            EXPECT_THAT(screen.row(6), HasSubstr("KABLE, AL"));
         },
         lacks("OTHER, OLA"), "<Enter>", shows("Services for AABLE, AL"), "<F3>",
         shows("Accounts Receivable List"), "<F3><F3>");

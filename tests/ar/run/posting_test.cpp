@@ -112,9 +112,19 @@ TEST_F(posting_test, t_posts_an_account_into_the_books_and_marks_it_posted) {
     EXPECT_EQ(books->last_batch(), 42);
     EXPECT_THAT(unposted(), IsEmpty());
     EXPECT_EQ(jane_as_stored().unposted_flag, 0);
+    EXPECT_FALSE(office.files().exists("DEBUG.QVT")) << "only when the office tests the link";
 
     station.run(ar_main, {"1"}, "N<Enter>", "T", lacks("Post unposted"), "<F3><F3>");
     EXPECT_EQ(books->last_batch(), 42) << "nothing is posted twice";
+}
+
+TEST_F(posting_test, with_qvtest_set_each_transaction_posted_is_noted_in_debug_qvt) {
+    link_to_books();
+    station.variables.set("QVTEST", "1");
+    station.run(ar_main, {"1"}, "N<Enter>", "T", shows("Post unposted transactions? (Y/N) N"), "Y",
+                lacks("Post unposted"), "<F3><F3>");
+    EXPECT_EQ(office.read("DEBUG.QVT"),
+              "Transaction added for DOE, JANE                      - 26-014   \n\n");
 }
 
 TEST_F(posting_test, the_gate_after_the_accounting_page_posts_what_the_user_agrees_to) {
@@ -132,6 +142,29 @@ TEST_F(posting_test, the_gate_after_the_accounting_page_posts_what_the_user_agre
     EXPECT_THAT(books->registered(), ::testing::ElementsAreArray(POSTED_COPIES));
     EXPECT_THAT(unposted(), IsEmpty());
     EXPECT_EQ(jane_as_stored().unposted_flag, 0);
+}
+
+TEST_F(posting_test, the_page_of_an_account_with_nothing_unposted_says_so_until_a_key) {
+    link_to_books();
+    station.run(ar_main, {"1"}, "N<Enter>", "T", "Y", lacks("Post unposted"), "<F3><F3>");
+    station.run(ar_main, {"1"}, "N<Enter>", "<F9>", shows("EXTRA COPIES"), "<F1>",
+                row_shows(22, "Nothing to post..."), row_shows(23, "Press any key to continue..."),
+                " ", shows("Accounts Receivable List"), "<F3><F3>");
+    EXPECT_EQ(books->last_batch(), 42);
+}
+
+TEST_F(posting_test, the_answer_to_the_lists_question_is_echoed_where_it_was_asked) {
+    link_to_books();
+    add_transaction(5000, 20, {3, 4, 2026}, "NO SUCH CODE", UNPOSTED);
+    station.run(
+        ar_main, {"1"}, "N<Enter>", "T", shows("Post unposted transactions? (Y/N) N"), "Y",
+        row_shows(22, "AR: Bad GL code: 5000"),
+        [](const screen_text& screen) {
+            EXPECT_EQ(screen.at({12, 22}, 35), "Post unposted transactions? (Y/N) Y");
+            EXPECT_EQ(screen.at({24, 1}, 2), "  ");
+        },
+        " ", "<F3><F3>");
+    EXPECT_THAT(unposted(), ElementsAre("EXTRA COPIES", "NO SUCH CODE"));
 }
 
 }  // namespace

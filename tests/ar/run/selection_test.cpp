@@ -93,6 +93,38 @@ TEST_F(selection_test, a_list_is_counted_and_is_emptied_when_left) {
     EXPECT_TRUE(station.ever_showed("3 accounts found"));
 }
 
+TEST_F(selection_test, the_lists_rules_frame_the_names_and_the_totals_row) {
+    const auto column = [](const screen_text& screen, int at) {
+        std::string rule;
+        for (int row = 1; row <= 20; ++row) {
+            rule += screen.at({row, at}, 1);
+        }
+        return rule;
+    };
+    station.run(
+        ar_main, {"1"}, "N<Enter>", shows("Accounts Receivable List"),
+        [&](const screen_text& screen) {
+            EXPECT_EQ(column(screen, 4), "┌│├││││││││││││││├│└");
+            EXPECT_EQ(column(screen, 27), "┬│┼││││││││││││││┴ ─");
+            EXPECT_EQ(column(screen, 49), "┬│┼││││││││││││││┼│┴");
+        },
+        "<F3><F3>");
+}
+
+TEST_F(selection_test, an_account_held_by_another_workstation_is_named_without_its_padding) {
+    const case_key trust = office.add_case("ACME TRUST", "26-009", [](case_record& head, auto&) {
+        head.status = STATUS_RECEIVABLE;
+        head.sums.balance = 10.00;
+    });
+    record_file<case_record> elsewhere = office.records.files().open<case_record>();
+    case_record held{};
+    ASSERT_EQ(elsewhere.btrv_get(GET_EQUAL + NO_WAIT_LOCK, CASE_BY_NAME, trust, held), BTRV_OK);
+    station.run(
+        ar_main, {"1"}, "N<Enter>", shows("ACME TRUST"), "<F9>",
+        row_shows(22, "ACME TRUST is being viewed by another workstation; try again later."), " ",
+        shows("Accounts Receivable List"), "<F3><F3>");
+}
+
 TEST_F(selection_test, an_account_removed_after_it_was_listed_is_shown_as_removed) {
     const auto remove_adams = [&](const screen_text&) {
         record_file<case_record> cases = office.records.files().open<case_record>();

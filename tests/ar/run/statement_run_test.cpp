@@ -64,10 +64,10 @@ protected:
             steps...);
     }
 
-    std::vector<std::string> printed_jobs() const {
+    std::vector<std::string> printed_jobs(std::string_view port = "lpt1") const {
         std::vector<std::string> jobs;
         std::vector<std::filesystem::path> names;
-        for (const auto& entry : std::filesystem::directory_iterator(office.path() / "lpt1")) {
+        for (const auto& entry : std::filesystem::directory_iterator(office.path() / port)) {
             names.push_back(entry.path());
         }
         std::ranges::sort(names);
@@ -142,6 +142,59 @@ TEST_F(statement_run_test, envelopes_follow_each_statement_or_come_after_them_al
     ASSERT_THAT(jobs, SizeIs(2));
     EXPECT_EQ(order(jobs[0]), "SESE");
     EXPECT_EQ(order(jobs[1]), "SSEE");
+}
+
+TEST_F(statement_run_test, each_port_gets_only_the_control_strings_of_its_own_printer) {
+    // Statements on the laser printer at LPT2, envelopes on the dot matrix at LPT3, both on
+    // continuous paper.
+    office.add_station(0, [](user_settings& user) {
+        user.printers[0].styles = text<4>("D·R·"_cp);
+        user.printers[2].printer_number = 1;
+        user.printers[2].port = text<5>("LPT2:");
+        user.printers[2].styles = text<4>("·F··"_cp);
+        user.printers[2].paper[STYLE_FORM].feed_mode = FEED_CONTINUOUS;
+        user.printers[3].printer_number = 2;
+        user.printers[3].port = text<5>("LPT3:");
+        user.printers[3].styles = text<4>("···E"_cp);
+        user.printers[3].paper[STYLE_ENVELOPE].feed_mode = FEED_CONTINUOUS;
+    });
+    const std::string laser_form =
+        "\x1b"
+        "E\x1b&l0O\x1b(s0p12h0s0b3T";
+    const std::string laser_reset =
+        "\x1b"
+        "E";
+    const std::string dot_matrix_envelope = "\x1b@";
+    const std::string dot_matrix_reset = "\x1b@";
+    const case_key doe = add_overdue_account("DOE, JANE", "26-014");
+    const case_key roe = add_overdue_account("ROE, MARY", "26-015");
+    struct {
+        std::string_view interleaved;
+    } const runs[] = {{"Y"}, {"N"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.interleaved);
+        for (const char* port : {"lpt2", "lpt3"}) {
+            std::filesystem::remove_all(office.path() / port);
+            std::filesystem::create_directory(office.path() / port);
+        }
+        print({doe, roe}, "<Enter>", "Y", run.interleaved,
+              shows("Current printer is PCL laser (LPT2)"), "P",
+              shows("Current printer is ESC/P dot matrix (LPT3)"), "P");
+        const std::vector<std::string> statements = printed_jobs("lpt2");
+        const std::vector<std::string> envelopes = printed_jobs("lpt3");
+        ASSERT_THAT(statements, SizeIs(1));
+        ASSERT_THAT(envelopes, SizeIs(1));
+        EXPECT_THAT(statements[0], ::testing::StartsWith(laser_form));
+        EXPECT_THAT(statements[0], HasSubstr("\f" + laser_form + "\r"));
+        EXPECT_THAT(statements[0], ::testing::EndsWith("\f" + laser_reset));
+        EXPECT_THAT(statements[0], ::testing::Not(HasSubstr("\x1b@")));
+        EXPECT_THAT(envelopes[0], ::testing::StartsWith(dot_matrix_envelope));
+        EXPECT_THAT(envelopes[0], HasSubstr("\f" + dot_matrix_envelope + "\r"));
+        EXPECT_THAT(envelopes[0], ::testing::EndsWith("\f" + dot_matrix_reset));
+        EXPECT_THAT(envelopes[0], ::testing::Not(HasSubstr("\x1b"
+                                                           "E")));
+    }
+    EXPECT_THAT(printed_jobs("lpt1"), ::testing::IsEmpty()) << "slot 0 was never chosen";
 }
 
 TEST_F(statement_run_test,

@@ -44,6 +44,7 @@ statement sample_statement(int form) {
     account.key = {text<30>::padded("DOE, JANE"), text<9>::padded("26-014")};
     account.director_code = text<3>::padded("JMB");
     account.sums.apr = 18.0;
+    account.sums.balance = 3000.00;  // as its transactions below leave it
     account.due_date = {1, 12, 2026};
     office::bill_to_block& bill_to = printed.bill_to;
     bill_to.name = text<30>::padded("DOE, JOHN");
@@ -113,6 +114,19 @@ TEST(statement_layout, a_plain_paper_statement) {
 )");
 }
 
+TEST(statement_layout, an_amount_too_wide_for_its_column_is_printed_as_stars) {
+    for (const int form : {FORM_PLAIN, FORM_PREPRINTED}) {
+        statement printed = sample_statement(form);
+        printed.transactions[0].amount = 1005775.5F;
+        const std::string paper = printed_paper(printed);
+        EXPECT_THAT(paper, HasSubstr("Funeral services")) << form;
+        EXPECT_THAT(
+            paper, HasSubstr(form == FORM_PLAIN ? " *********  *********" : " ********* *********"))
+            << form;
+        EXPECT_THAT(paper, Not(HasSubstr("1005775"))) << form;
+    }
+}
+
 TEST(statement_layout, a_paid_account_on_the_spacious_form) {
     statement printed = sample_statement(FORM_SPACIOUS);
     printed.account.reminder_level = 1;
@@ -121,6 +135,7 @@ TEST(statement_layout, a_paid_account_on_the_spacious_form) {
     printed.bill_to.address.line_2 = text<30>::padded("APARTMENT 4");
     printed.transactions.push_back(
         transaction("DOE, JANE", {22, 12, 2026}, "Payment - thank you", -3000.00F));
+    printed.account.sums.balance = 0;
     EXPECT_EQ(printed_paper(printed), R"(                                              Statement
 
 
@@ -155,6 +170,7 @@ TEST(statement_layout, a_payor_statement_under_the_location_heading) {
     printed.bill_to.suffix_code = ' ';
     printed.transactions.push_back(
         transaction("ROE, RICHARD", {2, 12, 2026}, "Graveside service", 950.00F));
+    printed.account.sums.balance = 3950.00;
     EXPECT_EQ(printed_paper(printed),
               R"(                                        HILLSIDE FUNERAL HOME
                                            400 MAIN STREET
@@ -308,6 +324,7 @@ TEST(statement_layout, the_foot_follows_the_balance_and_the_reminder_level) {
         SCOPED_TRACE(row.printed);
         statement printed = sample_statement(FORM_PLAIN);
         printed.account.reminder_level = static_cast<std::int16_t>(row.reminder_level);
+        printed.account.sums.balance = 3000.00 + row.last_amount;
         printed.transactions.push_back(
             transaction("DOE, JANE", {21, 12, 2026}, "Settlement", row.last_amount, row.last_code));
         note_payments(printed, printed.transactions);
@@ -318,6 +335,25 @@ TEST(statement_layout, the_foot_follows_the_balance_and_the_reminder_level) {
             EXPECT_THAT(paper, Not(HasSubstr("Please pay")));
         }
     }
+}
+
+// A payor's case held elsewhere, or transactions beyond the most that one statement prints,
+// leave the printed lines short of what the account owes.
+TEST(statement_layout, the_foot_asks_for_the_accounts_balance_whatever_the_lines_add_up_to) {
+    statement printed = sample_statement(FORM_PLAIN);
+    printed.account.status = office::STATUS_PAYOR_SUMMARY;
+    printed.account.sums.balance = 5775.55;
+    printed.account.reminder_level = 2;
+    for (const std::size_t lines : {1, 0}) {
+        SCOPED_TRACE(lines);
+        printed.transactions.resize(lines);
+        const std::string paper = printed_paper(printed);
+        EXPECT_THAT(paper, HasSubstr("Please pay last amount in balance column."));
+        EXPECT_THAT(paper, HasSubstr("A second notice: please pay $5775.55"));
+        EXPECT_THAT(paper, Not(HasSubstr("P A I D")));
+    }
+    printed.account.sums.balance = 0.004;  // rounds to nothing
+    EXPECT_THAT(printed_paper(printed), HasSubstr("P A I D   I N   F U L L"));
 }
 
 TEST(statement_layout, without_any_payment_the_age_of_the_account_calls_the_last_notice) {

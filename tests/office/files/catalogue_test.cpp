@@ -42,6 +42,10 @@ TEST(data_directories, those_not_set_follow_the_root) {
     const data_directories completed = data_directories(variables).on_drive('C');
     EXPECT_EQ(completed.station_path(), "C:\\OFFICE\\info.007");
     EXPECT_EQ(completed[QVDATA], "d:\\cases");
+
+    // A host directory is joined as the host writes its paths.
+    variables.set("QVDATA", "/srv/Cases");
+    EXPECT_EQ(data_directories(variables).path(QVDATA, "qv1"), "/srv/Cases/qv1");
 }
 
 }  // namespace

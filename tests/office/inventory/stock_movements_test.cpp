@@ -62,7 +62,8 @@ public:
         bool needed = false;
         bool ordered = false;
         for (const sale_record& sale : sales_of(category)) {
-            const bool unreceived = sale.item.received_date.is_zero();
+            // A sale from the stock carries its item's identifier: its item is on hand.
+            const bool unreceived = sale.item.id == 0 && sale.item.received_date.is_zero();
             needed |= unreceived && sale.item.ordered_date.is_zero();
             ordered |= unreceived && !sale.item.ordered_date.is_zero();
             if (unreceived && !sale.item.ordered_date.is_zero() && sale.reserved_date.is_zero() &&
@@ -249,6 +250,43 @@ TEST_F(stock_movements_test, a_returned_item_gets_an_identifier_of_its_own) {
     expect_counts_hold(category);
 }
 
+TEST_F(stock_movements_test, an_item_without_a_received_date_goes_back_to_the_stock_on_undo) {
+    for (const char tracking : {TRACKING_SERIALIZED, TRACKING_QUANTITY}) {
+        category_record category = add_category(tracking, VALUATION_WEIGHTED);
+        const std::int32_t quantity = tracking == TRACKING_QUANTITY ? 2 : 1;
+        stock_record undated = entry(quantity, 5, 1, packed_date{});
+        undated.serial_number = text<15>::padded("NODATE");
+        ASSERT_TRUE(save_stock(files, stock_mode::new_item, category, undated).ok());
+        sale_record reserved = sale_of(stock_of(category)[0], quantity, true);
+        ASSERT_TRUE(save_sale(files, sale_kind::from_stock, category, reserved).ok());
+        EXPECT_NE(category.needs_order_flag, FLAG_SET) << "taken from the stock, not needed";
+        EXPECT_NE(category.on_order_flag, FLAG_SET);
+
+        ASSERT_TRUE(release_sale(files, category, reserved).ok());
+        const std::vector<stock_record> stock = stock_of(category);
+        ASSERT_EQ(stock.size(), 1U) << tracking;
+        EXPECT_EQ(stock[0].serial_number.trimmed(), "NODATE");
+        EXPECT_EQ(stored(category).on_hand, stock[0].quantity);
+        EXPECT_THAT(sales_of(category), ::testing::IsEmpty());
+        expect_counts_hold(category);
+    }
+}
+
+TEST_F(stock_movements_test, an_out_of_stock_sale_keeps_the_date_it_was_ordered) {
+    category_record category = add_category(TRACKING_SERIALIZED, VALUATION_OFF);
+    sale_record sale = sale_of({}, 1, true);
+    sale.item.ordered_date = EARLIER;
+    sale.item.received_date = TODAY;  // nothing is on hand yet
+    ASSERT_TRUE(save_sale(files, sale_kind::out_of_stock, category, sale).ok());
+    const sale_record written = sales_of(category).at(0);
+    EXPECT_EQ(written.item.ordered_date, EARLIER);
+    EXPECT_TRUE(written.item.received_date.is_zero());
+    EXPECT_TRUE(is_on_order(written));
+    EXPECT_EQ(category.on_order_flag, FLAG_SET);
+    EXPECT_NE(category.needs_order_flag, FLAG_SET);
+    expect_counts_hold(category);
+}
+
 TEST_F(stock_movements_test, counts_changed_at_another_workstation_are_kept_by_a_form_save) {
     category_record category = add_category(TRACKING_SERIALIZED, VALUATION_OFF);
     category_record in_the_form = category;
@@ -324,9 +362,13 @@ private:
     bool quantities() const { return category_.tracking == TRACKING_QUANTITY; }
     std::int32_t some_quantity() { return quantities() ? 1 + pick(6) : 1; }
 
+    // The office may leave a date blank.
+    packed_date some_date(packed_date date) { return pick(3) == 0 ? packed_date{} : date; }
+
     void receive(stock_mode mode) {
-        stock_record item = stock_movements_test::entry(some_quantity(), 1.0F + pick(9),
-                                                        static_cast<std::int16_t>(1 + pick(2)));
+        stock_record item =
+            stock_movements_test::entry(some_quantity(), 1.0F + pick(9),
+                                        static_cast<std::int16_t>(1 + pick(2)), some_date(TODAY));
         EXPECT_TRUE(save_stock(files_, mode, category_, item).ok());
     }
     void sell() {
@@ -340,12 +382,13 @@ private:
     }
     void sell_needed() {
         sale_record sale = test_.sale_of({}, some_quantity(), pick(2) == 0);
+        sale.item.ordered_date = some_date(EARLIER);
         EXPECT_TRUE(save_sale(files_, sale_kind::out_of_stock, category_, sale).ok());
     }
     void order_stock() {
         const std::vector<sale_record> sales = test_.sales_of(category_);
         for (sale_record sale : sales) {
-            if (sale.item.received_date.is_zero() && sale.item.ordered_date.is_zero()) {
+            if (is_needed(sale)) {
                 EXPECT_TRUE(save_order(files_, category_, sale, true, TODAY).ok());
                 return;
             }
@@ -357,10 +400,10 @@ private:
     }
     void receive_order() {
         for (const sale_record& order : test_.sales_of(category_)) {
-            if (order.item.received_date.is_zero() && !order.item.ordered_date.is_zero()) {
+            if (is_on_order(order)) {
                 const bool for_sale = !order.reserved_date.is_zero() || !order.sold_date.is_zero();
                 stock_record arrived = order.item;
-                arrived.received_date = TODAY;
+                arrived.received_date = for_sale ? TODAY : some_date(TODAY);
                 arrived.cost = 3;
                 if (!for_sale && quantities()) {
                     arrived.quantity = some_quantity();

@@ -37,6 +37,7 @@ btrv_status record_manager::btrv_call(btrv_operation operation, position_block& 
         case BTRV_STOP:
             stopped_ = true;
             unit_.reset();
+            inner_units_ = 0;
             stores_.clear();
             [[fallthrough]];
         case BTRV_RESET: cursors_.clear(); return BTRV_OK;
@@ -79,6 +80,9 @@ btrv_status record_manager::commit_unit() {
 }
 
 void record_manager::abort_unit() {
+    if (unit_ == nullptr) {
+        return;  // stopped meanwhile
+    }
     if (inner_units_ > 0) {
         --inner_units_;
         unit_->abort_inner();

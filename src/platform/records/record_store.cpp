@@ -60,12 +60,6 @@ store_statements::store_statements(const std::string& schema, int key_count)
     }
 }
 
-record_store::~record_store() {
-    if (unit_ != nullptr) {
-        unit_->forget(*this);
-    }
-}
-
 btrv_status record_store::connect() {
     own_sql_ = std::make_unique<store_statements>("main", 0);
     btrv_status status = database_.open(path_);

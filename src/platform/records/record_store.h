@@ -51,7 +51,6 @@ public:
     explicit record_store(std::filesystem::path host_path) : path_(std::move(host_path)) {}
     record_store(const record_store&) = delete;
     record_store& operator=(const record_store&) = delete;
-    ~record_store();
 
     const std::filesystem::path& path() const { return path_; }
 

@@ -1,6 +1,5 @@
 #include "platform/records/record_unit.h"
 
-#include <algorithm>
 
 #include "platform/base/strings.h"
 #include "platform/records/record_store.h"
@@ -47,10 +46,6 @@ record_unit::~record_unit() {
     for (const std::shared_ptr<record_store>& store : stores_) {
         store->leave_unit();
     }
-}
-
-void record_unit::forget(record_store& store) {
-    std::erase_if(stores_, [&](const auto& joined) { return joined.get() == &store; });
 }
 
 btrv_status record_unit::begin_call() {

@@ -35,8 +35,6 @@ public:
     // Around every write of a joined store.
     btrv_status begin_call();
     btrv_status end_call(btrv_status status);
-    // A store that goes away while it is joined.
-    void forget(record_store& store);
 
     // A unit begun within this one: its end keeps or undoes only what was written since.
     void begin_inner();

@@ -1,6 +1,5 @@
 #include "platform/records/record_unit.h"
 
-
 #include "platform/base/strings.h"
 #include "platform/records/record_store.h"
 

@@ -37,6 +37,7 @@ btrv_status record_manager::btrv_call(btrv_operation operation, position_block& 
         case BTRV_STOP:
             stopped_ = true;
             unit_.reset();
+            unit_is_open_ = false;
             inner_units_ = 0;
             stores_.clear();
             [[fallthrough]];
@@ -51,7 +52,7 @@ btrv_status record_manager::begin_unit(std::span<const std::string> paths) {
     if (stopped_) {
         return BTRV_NOT_LOADED;
     }
-    if (unit_ != nullptr) {
+    if (unit_is_open_) {
         ++inner_units_;
         unit_->begin_inner();
         return BTRV_OK;
@@ -63,11 +64,19 @@ btrv_status record_manager::begin_unit(std::span<const std::string> paths) {
             stores.push_back(std::move(store));
         }
     }
-    return record_unit::open(stores, unit_);
+    if (unit_ != nullptr && unit_->serves(stores)) {
+        unit_->resume();
+        unit_is_open_ = true;
+        return BTRV_OK;
+    }
+    unit_.reset();
+    const btrv_status status = record_unit::open(stores, unit_);
+    unit_is_open_ = status == BTRV_OK;
+    return status;
 }
 
 btrv_status record_manager::commit_unit() {
-    if (unit_ == nullptr) {
+    if (!unit_is_open_) {
         return BTRV_OK;
     }
     if (inner_units_ > 0) {
@@ -75,19 +84,21 @@ btrv_status record_manager::commit_unit() {
         return unit_->commit_inner();
     }
     const btrv_status status = unit_->commit();
-    unit_.reset();
+    unit_->finish();
+    unit_is_open_ = false;
     return status;
 }
 
 void record_manager::abort_unit() {
-    if (unit_ == nullptr) {
+    if (!unit_is_open_) {
         return;  // stopped meanwhile
     }
     if (inner_units_ > 0) {
         --inner_units_;
         unit_->abort_inner();
     } else {
-        unit_.reset();
+        unit_->finish();
+        unit_is_open_ = false;
     }
 }
 

@@ -73,8 +73,10 @@ private:
     std::map<std::string, std::shared_ptr<record_store>> stores_;
     std::map<std::uint64_t, std::unique_ptr<record_cursor>> cursors_;  // by handle
     std::uint64_t last_handle_ = 0;
+    // The last unit's connection, which the next unit over the same files uses again.
     std::unique_ptr<record_unit> unit_;
-    int inner_units_ = 0;  // begun within unit_
+    bool unit_is_open_ = false;
+    int inner_units_ = 0;  // begun within the open unit
 };
 
 }  // namespace qv::platform

@@ -82,12 +82,19 @@ btrv_status record_store::connect() {
 }
 
 void record_store::join(record_unit& unit, database& connection, const std::string& schema) {
-    unit_sql_ = std::make_unique<store_statements>(schema, spec_.header.key_count);
+    if (unit_sql_ == nullptr || unit_connection_ != &connection || unit_schema_ != schema) {
+        unit_sql_ = std::make_unique<store_statements>(schema, spec_.header.key_count);
+    }
     unit_connection_ = &connection;
+    unit_schema_ = schema;
     unit_ = &unit;
 }
 
 void record_store::leave_unit() {
+    unit_ = nullptr;
+}
+
+void record_store::forget_unit_statements() {
     unit_sql_.reset();  // before the unit's connection closes
     unit_connection_ = nullptr;
     unit_ = nullptr;

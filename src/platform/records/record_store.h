@@ -75,9 +75,11 @@ public:
     btrv_status erase(const stored_record& as_read);
 
     // From join() to leave_unit() every call runs on the unit's connection, where the file is
-    // attached as `schema`.
+    // attached as `schema`. The statements made for it last until forget_unit_statements(), and
+    // serve again when the store joins the same connection.
     void join(record_unit& unit, database& connection, const std::string& schema);
     void leave_unit();
+    void forget_unit_statements();
 
 private:
     struct counters {
@@ -121,6 +123,7 @@ private:
 
     record_unit* unit_ = nullptr;
     database* unit_connection_ = nullptr;
+    std::string unit_schema_;
     std::unique_ptr<store_statements> unit_sql_;
 };
 

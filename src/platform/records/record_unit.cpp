@@ -34,14 +34,28 @@ btrv_status record_unit::open(const std::vector<std::shared_ptr<record_store>>& 
         return status;
     }
     unit->stores_ = stores;
-    for (std::size_t next = 0; next < stores.size(); ++next) {
-        stores[next]->join(*unit, unit->connection_, next == 0 ? "main" : format("f%zu", next));
-    }
+    unit->resume();
     return BTRV_OK;
 }
 
 record_unit::~record_unit() {
+    finish();
+    for (const std::shared_ptr<record_store>& store : stores_) {
+        store->forget_unit_statements();
+    }
+}
+
+void record_unit::resume() {
+    for (std::size_t next = 0; next < stores_.size(); ++next) {
+        stores_[next]->join(*this, connection_, next == 0 ? "main" : format("f%zu", next));
+    }
+}
+
+void record_unit::finish() {
     roll_back();
+    has_written_ = false;
+    failure_ = BTRV_OK;
+    inner_savepoints_.clear();
     for (const std::shared_ptr<record_store>& store : stores_) {
         store->leave_unit();
     }

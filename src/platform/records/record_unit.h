@@ -29,8 +29,16 @@ public:
                             std::unique_ptr<record_unit>& unit);
     record_unit(const record_unit&) = delete;
     record_unit& operator=(const record_unit&) = delete;
-    // Abandons what is not committed and gives the stores back their own connections.
     ~record_unit();
+
+    // The connection outlasts its unit, ready for the next over the same stores, which is what a
+    // program that saves the same way again asks for.
+    bool serves(const std::vector<std::shared_ptr<record_store>>& stores) const {
+        return stores_ == stores;
+    }
+    void resume();
+    // Abandons what is not committed and gives the stores back their own connections.
+    void finish();
 
     // Around every write of a joined store.
     btrv_status begin_call();

@@ -91,5 +91,31 @@ TEST_F(notecards, a_trade_work_case_bills_the_client_it_picks) {
     EXPECT_EQ(detail.bill_to.address.line_1.trimmed(), "PO Box 9");
 }
 
+TEST_F(notecards, a_client_renamed_from_the_list_is_listed_under_its_new_name) {
+    payor_record client{};
+    client.number = text<9>::padded("TW100");
+    client.name = text<30>::padded("ACME FUNERAL SERVICE");
+    office.records.insert(client);
+    office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+        head.case_type = text<2>("TW");
+        head.death_date = {26, 12, 2026};
+    });
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", "<PgDn>", "<Down*35>", "TW<Enter>",
+                     shows("ACME FUNERAL SERVICE"), "<F2>", shows("TW Client Notecard"),
+                     "<Up><Home>ACME CO<F1>", lacks("TW Client Notecard"), shows("ACME CO "),
+                     lacks("ACME FUNERAL SERVICE"), "<F3>", "<F3>", "Y");
+    EXPECT_EQ(office.records.all<payor_record>().at(0).name.trimmed(), "ACME CO");
+}
+
+TEST_F(notecards, a_trade_work_case_whose_client_is_not_known_yet_leaves_the_payor_field_blank) {
+    office.add_case("DOE, JANE", "26-001", [](case_record& head, case_detail_record&) {
+        head.case_type = text<2>("TW");
+        head.death_date = {26, 12, 2026};
+    });
+    run_case_program("<F2>f", "DOE<Enter>", "<Enter>", "<PgDn>", "<Down*35>", cursor_at({12, 69}),
+                     "<Enter>", cursor_at({13, 71}), "<F3>");
+    EXPECT_FALSE(station.ever_showed("TW Client"));
+}
+
 }  // namespace
 }  // namespace qv::cases

@@ -120,6 +120,27 @@ TEST_F(saving, a_transaction_that_another_workstation_holds_is_told_and_the_othe
               2U);
 }
 
+TEST_F(saving, a_record_deleted_at_another_workstation_before_the_save_is_not_written_again) {
+    const case_key key = office.add_case("DOE, JANE", "26-001", [](case_record& head, auto&) {
+        head.death_date = {26, 12, 2026};
+    });
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            {
+                // The case itself is held by this workstation; its second half is not.
+                auto details = office.records.files().open<case_detail_record>();
+                case_detail_record gone{};
+                ASSERT_EQ(details.btrv_get(GET_EQUAL, DETAIL_BY_CASE, key, gone), BTRV_OK);
+                ASSERT_EQ(details.btrv_delete(), BTRV_OK);
+            }
+            app.case_detail.bill_to.name = text<30>::padded("DOE, JOHN");
+            save_case(app, KEY_F1);
+        },
+        shows("Error finding original version"), " ");
+    EXPECT_THAT(office.records.all<case_detail_record>(), ::testing::IsEmpty());
+}
+
 TEST_F(saving, a_rename_refused_as_a_duplicate_moves_nothing) {
     const case_key first = add_full_case("DOE, JANE", "26-001");
     office.add_case("DOE, JANE", "26-002", [](case_record& head, case_detail_record&) {

@@ -23,8 +23,9 @@ protected:
         }
         home.write("book.hlp",
                    "@100 Names\nSurname first.\n\n@101 Nothing yet\n@1000 Keys\nAny keys\n"
-                   "@1002 List\nList keys\n@199 Long\n" +
-                       codes + "@200 Codes\n" + codes);
+                   "@1002 List\nList keys\n@300 " +
+                       std::string(90, 'T') + "\nShort.\n@199 Long\n" + codes + "@200 Codes\n" +
+                       codes);
         station.install("helper", helper_main);
     }
 
@@ -54,6 +55,18 @@ TEST_F(helper_test, shows_the_topic_or_else_the_keys_of_the_screen) {
     ask(101, 2, shows("List keys"), " ");
     EXPECT_EQ(ask(1, 3, shows("Any keys"), "<Enter>").topic, 0);
     ask(199, 0, lacks("4300"), "<PgDn*3><Up><Down>", shows("4300"), lacks("4010"), "<Enter>");
+    ask(
+        300, 2,
+        [](const screen_text& screen) {
+            int first_line = 0;
+            while (first_line < platform::SCREEN_ROWS &&
+                   screen.row(first_line).find("Short.") == std::string::npos) {
+                ++first_line;
+            }
+            ASSERT_GT(first_line, 0);
+            EXPECT_THAT(screen.row(first_line - 1), ::testing::EndsWith("TTTT ╞╕"));
+        },
+        "<Esc>");
     book = "other";
     ask(200, 0, shows("No help was found in C:\\QV\\OTHER.HLP."), "<Enter>");
 }

@@ -90,6 +90,21 @@ TEST_F(info_test, a_value_that_the_programs_cannot_use_is_not_saved) {
     EXPECT_EQ(first_location().statement_form.value(), 40);
 }
 
+TEST_F(info_test, an_editor_opened_earlier_does_not_save_over_what_another_saved_meanwhile) {
+    workstation other{office, 1};
+    const auto other_saves_an_address = [&](const screen_text&) {
+        other.run(info_main, {}, "<Enter>12 Elm Street<F1><F3>");
+        EXPECT_TRUE(other.ever_showed("The settings are saved."));
+    };
+    run_info(other_saves_an_address, "Hollis & Sons<F1>",
+             shows("Another workstation saved the settings meanwhile; reopen INFO to change them."),
+             " <F3>Y");
+    EXPECT_EQ(first_location().address.trimmed(), "12 Elm Street");
+    run_info("Hollis & Sons<F1><F3>");
+    EXPECT_EQ(first_location().address.trimmed(), "12 Elm Street");
+    EXPECT_EQ(first_location().firm_name.trimmed(), "Hollis & Sons");
+}
+
 TEST_F(info_test, f8_adds_a_location_under_the_next_number) {
     run_info("<F8>", shows("INFO: Location 1"), "Hillside Chapel<F1>", "<F7>",
              shows("INFO: Location 0"), "<F3>");

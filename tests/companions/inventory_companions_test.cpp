@@ -5,6 +5,7 @@
 #include "companions/invxfce/invxfce.h"
 #include "companions/viewer/text_viewer.h"
 #include "office/inventory/stock_movements.h"
+#include "office/records/case_record.h"
 #include "office/records/parameter_blocks.h"
 #include "support/test_office.h"
 
@@ -57,6 +58,7 @@ protected:
         block.reservation = reservation;
         block.owner = doe;
         block.location = 1;
+        block.result = case_status;
         station.run(
             [&](platform::machine& pc) {
                 EXPECT_TRUE(pc.children.run_with_block("invxfce", block, {"1"}).succeeded());
@@ -70,6 +72,7 @@ protected:
     testing::test_office office;
     testing::workstation station{office};
     category_record casket;
+    char case_status = office::STATUS_AT_NEED;  // of the case whose line reserves
     const office::case_key doe{text<30>::padded("DOE, JANE"), text<9>::padded("26-001")};
     const office::case_key smith{text<30>::padded("SMITH, JANE"), text<9>::padded("26-002")};
 };
@@ -96,6 +99,45 @@ TEST_F(inventory_companions_test, a_casket_out_of_stock_becomes_a_needed_sale) {
     category_record now{};
     EXPECT_EQ(office::read_category(files(), casket.id, now), BTRV_OK);
     EXPECT_EQ(now.needs_order_flag, office::FLAG_SET);
+}
+
+TEST_F(inventory_companions_test, a_preneed_cases_reservation_is_filed_as_preneed) {
+    for (const auto& [status, preneed] :
+         {std::pair{office::STATUS_PRENEED, 'Y'}, {office::STATUS_AT_NEED, 'N'}, {'R', 'N'}}) {
+        case_status = status;
+        const office::invxfce_block block = reserve(0, "<Enter><Ins>");
+        const std::vector<sale_record> sales = sales_of(doe);
+        const auto filed = std::ranges::find(
+            sales, block.reservation.value(),
+            [](const auto& sale) { return static_cast<std::int16_t>(sale.id.value()); });
+        ASSERT_NE(filed, sales.end());
+        EXPECT_EQ(filed->preneed, preneed) << status;
+    }
+}
+
+TEST_F(inventory_companions_test,
+       an_item_reserved_at_another_workstation_meanwhile_leaves_the_list) {
+    testing::workstation other{office, 1};
+    other.install("invxfce", invxfce_main);
+    const auto other_reserves_it = [&](const testing::screen_text&) {
+        office::invxfce_block block{};
+        block.code = 4710;
+        block.owner = smith;
+        block.location = 1;
+        other.run(
+            [&](platform::machine& pc) {
+                EXPECT_TRUE(pc.children.run_with_block("invxfce", block, {"1"}).succeeded());
+            },
+            "<Enter><Enter>");
+        EXPECT_EQ(block.result, office::RESERVATION_ACCEPTED);
+    };
+    const office::invxfce_block block =
+        reserve(0, "<Enter>", shows("OAK-1"), other_reserves_it, "<Enter>",
+                shows("This item was taken at another workstation meanwhile."), " ",
+                testing::lacks("OAK-1"), "<F3><F3>");
+    EXPECT_EQ(block.reservation, 0);
+    EXPECT_THAT(sales_of(doe), ::testing::IsEmpty());
+    EXPECT_EQ(sales_of(smith).size(), 1U);
 }
 
 TEST_F(inventory_companions_test, a_line_keeps_or_releases_its_reservation) {

@@ -235,9 +235,17 @@ TEST_F(report_program, ends_with_its_message_on_a_faulty_script) {
     EXPECT_EQ(stranger.run(report_main, {"CASEREG"}, shows("Error: Open file failure. "),
                            shows("info.007 - 2"), "<Enter>"),
               1);
+    // The script's own limits are told on the console, and wait to be read.
     write_script("WIDE.RSF", "#PAGE_WIDTH=200\n#FORM{}");
-    EXPECT_EQ(run("WIDE"), 1);
-    EXPECT_THAT(station.last_words(), HasSubstr("Error: Maximum page width is 160 lines."));
+    EXPECT_EQ(run("WIDE", shows("Error: Maximum page width is 160 lines."), shows("Press any key"),
+                  "<Enter>"),
+              1);
+    // A page without a width, or with a negative setting, is told on the message line.
+    write_script("NARROW.RSF", "#PAGE_LENGTH=9\n#FORM{}");
+    EXPECT_EQ(run("NARROW", shows("Error: The page needs a PAGE_WIDTH of at least 1."), "<Enter>"),
+              1);
+    write_script("NEGATIVE.RSF", "#PAGE_WIDTH=-9\n#PAGE_LENGTH=9\n#FORM{}");
+    EXPECT_EQ(run("NEGATIVE", shows("Error: A page setting may not be negative."), "<Enter>"), 1);
 }
 
 TEST_F(report_program, asks_the_options_in_order_and_again_when_told) {

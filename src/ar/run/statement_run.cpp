@@ -209,6 +209,66 @@ std::vector<ar_transaction> collect_ar(receivables& app, packed_date statement_d
 
 namespace {
 
+enum class payor_case_read { locked, in_use, failed };
+
+// One case of a payor's statement into app.current_case, locked against other workstations.
+payor_case_read read_payor_case(receivables& app, record_position position) {
+    case_record payor_case{};
+    btrv_status status = app.case_file.btrv_get_direct(position, payor_case);
+    if (status == BTRV_OK) {
+        status = app.case_file.btrv_get(GET_EQUAL + NO_WAIT_LOCK, office::CASE_BY_NAME,
+                                        payor_case.key, payor_case);
+    }
+    if (status == BTRV_OK) {
+        app.current_case = payor_case;
+        return payor_case_read::locked;
+    }
+    if (is_in_use(status)) {
+        static_cast<void>(app.show_message(
+            format("%s is being viewed by another workstation; no statement this time.",
+                   case_name_first_last(payor_case).c_str())));
+        return payor_case_read::in_use;
+    }
+    static_cast<void>(app.show_message(
+        format("Error locating direct in %s - %d", app.case_file.path().c_str(), int{status})));
+    return payor_case_read::failed;
+}
+
+// The transactions of every case of the payor whose summary account is in app.current_case.
+// False when the payor gets no statement this time: a statement without one of the cases would
+// bill the payor too little, so none is collected unless all can be had.
+bool gather_payor_cases(receivables& app, packed_date statement_date, statement& printed) {
+    std::vector<record_position> cases;
+    const btrv_status status = app.case_file.run_positions(
+        office::CASE_BY_PAYOR, app.current_case.key.funeral_number, cases);
+    if (status != BTRV_OK && status != BTRV_END_OF_FILE) {
+        static_cast<void>(
+            app.show_message(format("error ending scan of payor A/R records %d", int{status})));
+    }
+    std::size_t reachable = 0;
+    for (; reachable < cases.size(); ++reachable) {
+        const payor_case_read read = read_payor_case(app, cases[reachable]);
+        if (read == payor_case_read::in_use) {
+            return false;
+        }
+        if (read == payor_case_read::failed) {
+            break;  // collecting stops there
+        }
+    }
+    for (const record_position case_position : std::span(cases).first(reachable)) {
+        const payor_case_read read = read_payor_case(app, case_position);
+        if (read != payor_case_read::locked) {
+            return read == payor_case_read::failed;
+        }
+        if (!app.load_location(app.current_case.location - 1)) {
+            continue;
+        }
+        std::vector<ar_transaction> lines = collect_ar(app, statement_date, printed);
+        printed.transactions.insert(printed.transactions.end(), lines.begin(), lines.end());
+    }
+    return true;
+}
+
 // The statement of the account in app.current_case, or nothing to print.
 std::optional<statement> gather_statement(receivables& app, record_position position,
                                           const run_settings& settings) {
@@ -217,31 +277,8 @@ std::optional<statement> gather_statement(receivables& app, record_position posi
     printed.reminder_texts = settings.reminder_texts;
     printed.reminders_by_payment_age = app.pc.variables.get("VESKALD").has_value();
     if (app.current_case.status == office::STATUS_PAYOR_SUMMARY) {
-        std::vector<record_position> cases;
-        const btrv_status status = app.case_file.run_positions(
-            office::CASE_BY_PAYOR, app.current_case.key.funeral_number, cases);
-        if (status != BTRV_OK && status != BTRV_END_OF_FILE) {
-            static_cast<void>(
-                app.show_message(format("error ending scan of payor A/R records %d", int{status})));
-        }
-        for (const record_position case_position : cases) {
-            case_record payor_case{};
-            if (app.case_file.btrv_get_direct(case_position, payor_case) != BTRV_OK ||
-                app.case_file.btrv_get(GET_EQUAL + NO_WAIT_LOCK, office::CASE_BY_NAME,
-                                       payor_case.key, payor_case) != BTRV_OK) {
-                static_cast<void>(app.show_message(format("Error locating direct in %s - %d",
-                                                          app.case_file.path().c_str(),
-                                                          int{app.case_file.status()})));
-                continue;
-            }
-            app.current_case = payor_case;
-            if (!app.load_location(payor_case.location - 1)) {
-                continue;
-            }
-            std::vector<ar_transaction> lines = collect_ar(app, settings.date, printed);
-            printed.transactions.insert(printed.transactions.end(), lines.begin(), lines.end());
-        }
-        if (!read_locked_account(app, position, 0)) {
+        if (!gather_payor_cases(app, settings.date, printed) ||
+            !read_locked_account(app, position, 0)) {
             return std::nullopt;
         }
     } else {
@@ -270,6 +307,24 @@ bool go_on_after_key(receivables& app) {
     return given == answer::yes;
 }
 
+// Cuts the list to the most that a statement prints. The interest of the statement date, which
+// the run has just added to the accounts and their balances, is never among the lines cut.
+void keep_first_with_interest(std::vector<ar_transaction>& transactions, packed_date date) {
+    const auto is_run_interest = [date](const ar_transaction& line) {
+        return line.code == office::CODE_INTEREST && line.date == date;
+    };
+    const auto interest = std::ranges::count_if(transactions, is_run_interest);
+    auto others_left = static_cast<std::ptrdiff_t>(MAX_STATEMENT_TRANSACTIONS) - interest;
+    std::vector<ar_transaction> kept;
+    for (const ar_transaction& line : transactions) {
+        if (kept.size() < MAX_STATEMENT_TRANSACTIONS &&
+            (is_run_interest(line) || others_left-- > 0)) {
+            kept.push_back(line);
+        }
+    }
+    transactions = std::move(kept);
+}
+
 bool caps_transactions(receivables& app, statement& printed) {
     if (printed.transactions.size() < MAX_STATEMENT_TRANSACTIONS) {
         return true;
@@ -280,7 +335,7 @@ bool caps_transactions(receivables& app, statement& printed) {
                static_cast<int>(printed.transactions.size()),
                static_cast<int>(MAX_STATEMENT_TRANSACTIONS)),
         ATTR_BRIGHT);
-    printed.transactions.resize(MAX_STATEMENT_TRANSACTIONS);
+    keep_first_with_interest(printed.transactions, printed.date);
     return app.get_key() != KEY_F3;
 }
 
@@ -331,6 +386,9 @@ bool statement_run::print_interleaved_envelope() {
 }
 
 bool statement_run::print_account(std::size_t index, record_position position) {
+    // The printer's line would stand under a message about this account as if it went on; the
+    // statement shows its own progress there when it prints.
+    app_.clear_row(QUESTION_ROW);
     if (!read_locked_account(app_, position, index)) {
         return true;
     }

@@ -13,10 +13,11 @@ namespace {
 
 using office::case_record;
 
-// The payor's summary account among the cases filed under its number: only one of status C
-// counts, so that a case that happens to have the payor's number as its funeral number is left
-// alone.
-std::optional<case_record> find_summary_account(receivables& app, const text<9>& payor_number) {
+// The position of the payor's summary account among the cases filed under its number: only one
+// of status C counts, so that a case that happens to have the payor's number as its funeral
+// number is left alone. The account is found by the number alone, since its name follows the
+// payor's notecard and may have changed there since it was last made.
+std::optional<record_position> find_summary_account(receivables& app, const text<9>& payor_number) {
     std::vector<record_position> positions;
     static_cast<void>(
         app.case_file.run_positions(office::CASE_BY_FUNERAL_NUMBER, payor_number, positions));
@@ -24,10 +25,21 @@ std::optional<case_record> find_summary_account(receivables& app, const text<9>&
         case_record found{};
         if (app.case_file.btrv_get_direct(position, found) == BTRV_OK &&
             found.status == office::STATUS_PAYOR_SUMMARY) {
-            return found;
+            return position;
         }
     }
     return std::nullopt;
+}
+
+// A summary account whose detail already bears the payor's new name while the account itself
+// still has the old one, as a rename left them when the account was looked for by its name
+// (perhaps with an empty detail made since under the old name): the account takes that detail,
+// and the two are joined again under the new name.
+bool takes_renamed_detail(receivables& app, const office::payor_record& payor) {
+    const office::case_key renamed{payor.name, payor.number};
+    return !(renamed == app.current_case.key) &&
+           app.detail_file.btrv_get(GET_EQUAL, office::DETAIL_BY_CASE, renamed, app.case_detail) ==
+               BTRV_OK;
 }
 
 void fill_from_payor(receivables& app, const office::payor_record& payor) {
@@ -104,10 +116,13 @@ std::optional<record_position> make_payor_account(receivables& app, const text<9
     if (!opened || !found_payor) {
         return std::nullopt;
     }
-    const std::optional<case_record> existing = find_summary_account(app, payor_number);
+    const std::optional<record_position> existing = find_summary_account(app, payor_number);
     if (existing) {
-        app.current_case = *existing;
-        if (!reclib::ensure_case_detail(app)) {
+        if (app.case_file.btrv_get_direct(*existing, app.current_case) != BTRV_OK) {
+            static_cast<void>(app.show_file_error("Error updating record in", app.case_file));
+            return std::nullopt;
+        }
+        if (!takes_renamed_detail(app, payor) && !reclib::ensure_case_detail(app)) {
             return std::nullopt;
         }
     } else {
@@ -131,9 +146,13 @@ std::optional<record_position> make_payor_account(receivables& app, const text<9
     account.sums.finance_charges = sums.finance_charges;
     account.sums.balance = sums.balance;
     account.case_date = {};
+    // The stored account is made current again by its position, under whichever name it has.
     case_record stored{};
-    if (app.case_file.btrv_get(GET_EQUAL, office::CASE_BY_NAME, account.key, stored) != BTRV_OK ||
-        app.case_file.btrv_update(account, office::CASE_BY_NAME) != BTRV_OK) {
+    const record_position filed_at = existing ? *existing : app.case_file.btrv_get_position();
+    if (filed_at == NO_POSITION ||
+        app.case_file.btrv_get_direct(filed_at, stored, office::CASE_BY_FUNERAL_NUMBER) !=
+            BTRV_OK ||
+        app.case_file.btrv_update(account, office::CASE_BY_FUNERAL_NUMBER) != BTRV_OK) {
         static_cast<void>(app.show_file_error("Error updating record in", app.case_file));
         return std::nullopt;
     }

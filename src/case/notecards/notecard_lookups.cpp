@@ -135,7 +135,8 @@ void take_payor(case_program& app, const field_visit& visit, const payor_record&
 }  // namespace
 
 field_result check_payor_number(case_program& app, const field_visit& visit) {
-    if (visit.way == direction::up || !app.current_case.is_payor_account()) {
+    if (visit.way == direction::up || !app.current_case.is_payor_account() ||
+        (visit.way == direction::forward && is_blank(visit.field.text().substr(0, 2)))) {
         return field_result::accept;
     }
     bool chosen = false;

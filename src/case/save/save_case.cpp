@@ -205,10 +205,12 @@ template <class Record>
 bool write_back(case_program& app, record_file<Record>& file, const Record& record,
                 bool refuses_duplicates) {
     Record stored{};
-    btrv_status status = file.btrv_get(GET_EQUAL, 0, app.filed_key, stored);
-    if (status == BTRV_OK) {
-        status = file.btrv_update(record);
+    if (file.btrv_get(GET_EQUAL, 0, app.filed_key, stored) != BTRV_OK) {
+        // Gone from under the save, or unreadable: nothing is written in its place.
+        app.show_file_error("Error finding original version", file);
+        return false;
     }
+    btrv_status status = file.btrv_update(record);
     if (status == BTRV_CONFLICT) {
         if (file.btrv_get(GET_EQUAL, 0, app.filed_key, stored) != BTRV_OK) {
             app.show_file_error("Error finding original version", file);

@@ -93,7 +93,11 @@ int help_window::width() const {
 
 void help_window::draw() {
     ui_.draw_window(area_);
-    ui_.draw_frame_caption(area_.top, area_.left, topic_.title);
+    // An edited book's title may be wider than any window: it is cut as the lines are.
+    ui_.draw_frame_caption(
+        area_.top, area_.left,
+        std::string_view(topic_.title)
+            .substr(0, static_cast<std::size_t>(std::max(0, area_.width() - CAPTION_MARGIN))));
     ui_.print_at(area_.bottom + 1, area_.left + 1, keys(), ATTR_CAPTION);
     for (int line = 0; line < area_.height(); ++line) {
         ui_.print_at(area_.top + line, area_.left + 1,

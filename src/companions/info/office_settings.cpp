@@ -93,6 +93,46 @@ void zero_padded(text<N>&... texts) {
     (pad(texts), ...);
 }
 
+// Another workstation's INFO may have saved since this one read the settings; writing this
+// editor's copy would put back every value as it was read. What this editor changed must still
+// be stored as it read it.
+settings_error changed_meanwhile(const platform::file_system& disk, const file_table& files,
+                                 const office_settings& changed, const office_settings& stored) {
+    const std::string refusal =
+        "Another workstation saved the settings meanwhile; reopen INFO to change them.";
+    const bool locations_changed =
+        !std::ranges::equal(changed.locations, stored.locations, same_bytes<location_record>);
+    if (locations_changed) {
+        std::vector<location_record> now;
+        if (const settings_error error = read_locations(files, now)) {
+            return error;
+        }
+        for (std::size_t index = 0; index < changed.locations.size(); ++index) {
+            const bool ours_changed =
+                index >= stored.locations.size() ||
+                !same_bytes(stored.locations[index], changed.locations[index]);
+            const bool theirs_changed =
+                index < stored.locations.size()
+                    ? index >= now.size() || !same_bytes(stored.locations[index], now[index])
+                    : index < now.size();
+            if (ours_changed && theirs_changed) {
+                return refusal;
+            }
+        }
+    }
+    if (!same_bytes(changed.master, stored.master)) {
+        master_record now{};
+        if (const auto failure = read_settings_file(disk, master_path(files.directories()),
+                                                    writable_bytes_of(now))) {
+            return failure_text(*failure);
+        }
+        if (!same_bytes(now, stored.master)) {
+            return refusal;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 settings_error load_settings(const platform::file_system& disk, const file_table& files,
@@ -111,6 +151,9 @@ settings_error load_settings(const platform::file_system& disk, const file_table
 settings_error save_settings(const platform::file_system& disk, const file_table& files,
                              const office_settings& changed, office_settings& stored) {
     const data_directories& where = files.directories();
+    if (const settings_error error = changed_meanwhile(disk, files, changed, stored)) {
+        return error;
+    }
     if (!std::ranges::equal(changed.locations, stored.locations, same_bytes<location_record>)) {
         record_file<location_record> file = files.open<location_record>();
         if (!file.is_open()) {

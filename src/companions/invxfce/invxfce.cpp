@@ -6,6 +6,7 @@
 #include "inventory/engine/pick_list.h"
 #include "inventory/inventory.h"
 #include "office/inventory/stock_movements.h"
+#include "office/records/case_record.h"
 #include "office/records/parameter_blocks.h"
 #include "platform/programs/parameter_block.h"
 
@@ -42,6 +43,8 @@ constexpr std::array<list_column, 4> STOCK_COLUMNS = {{
     {column_type::money, true, offsetof(stock_record, price), 9},
 }};
 
+constexpr std::string_view ITEM_TAKEN = "This item was taken at another workstation meanwhile.";
+
 void show_keys(program_state& program, std::string_view keys, std::string_view hint) {
     program.set_help(HELP_LISTS);
     program.show_key_line(keys);
@@ -65,7 +68,9 @@ void fill_block(invxfce_block& block, const category_record& category, const sal
 
 class reservation {
 public:
-    reservation(program_state& program, invxfce_block& block) : program_(program), block_(block) {}
+    // The block comes in holding the case's status letter where the answer goes.
+    reservation(program_state& program, invxfce_block& block)
+        : program_(program), block_(block), case_status_(static_cast<char>(block.result.value())) {}
 
     void run();
 
@@ -77,6 +82,7 @@ private:
 
     program_state& program_;
     invxfce_block& block_;
+    char case_status_;
 };
 
 // A line that holds a reservation: true when the user keeps it.
@@ -135,7 +141,7 @@ bool reservation::reserve(category_record& category, const stock_record* item) {
     sale.buyer_name = block_.owner.name;
     sale.buyer_account = block_.owner.funeral_number;
     sale.service_type = text<2>::padded("Y");
-    sale.preneed = 'N';
+    sale.preneed = case_status_ == office::STATUS_PRENEED ? 'Y' : 'N';
     sale.location = block_.location;
     sale.reserved_date = program_.today();
     sale.true_cost = sale.item.cost == 0 ? category.cost.value() : sale.item.cost.value();
@@ -146,7 +152,7 @@ bool reservation::reserve(category_record& category, const stock_record* item) {
         sale);
     if (!saved.ok()) {
         program_.tell(saved.step == office::movement_step::item_taken
-                          ? std::string("This item was taken at another workstation meanwhile.")
+                          ? std::string(ITEM_TAKEN)
                           : format("Error: Sale/Reservation failure - B%02d", saved.status));
         return false;
     }
@@ -164,6 +170,7 @@ bool reservation::choose_item(category_record& category) {
     list.left = 20;
     list.title = " In Stock ";
     list.header = " Serial #        FHL  Quantity     Price";
+    list.gone_notice = ITEM_TAKEN;
     list.columns = STOCK_COLUMNS;
     list.file = &file;
     list.record = writable_bytes_of(record);

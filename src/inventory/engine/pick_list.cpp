@@ -317,8 +317,12 @@ bool list_run::pass_on(key_code key) {
     if (rows_[bar_] == NO_POSITION) {
         zero_record();
     } else if (const btrv_status status = read_direct(rows_[bar_]); status != BTRV_OK) {
-        ui_.message_wait(
-            format("Error: Position locate error in %s - B%02d", file_.path().c_str(), status));
+        // The row may have been removed at another workstation: the list is read again.
+        ui_.message_wait(status == BTRV_POSITION_LOST && !list_.gone_notice.empty()
+                             ? list_.gone_notice
+                             : format("Error: Position locate error in %s - B%02d",
+                                      file_.path().c_str(), status));
+        refill(false);
         return true;
     }
     if (!list_.on_key) {

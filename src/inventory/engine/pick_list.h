@@ -66,6 +66,9 @@ struct list_descriptor {
     std::string title;
     std::string header;
     std::string footer;
+    // Said when the highlighted record was removed at another workstation since the list showed
+    // it; none: the record manager's error. The list is filled again either way.
+    std::string gone_notice;
     std::span<const list_column> columns;
     office::btrv_file* file = nullptr;
     byte_span record;  // the file's record buffer, which the columns describe

@@ -42,7 +42,10 @@ void maintain(record_program& app, btrv_file& file, byte_span record, const look
         }
     } else if (list.read_selected()) {
         if (key == KEY_F2) {
-            wanted.editor(edit_mode::modify);
+            // A changed card is listed as it is stored now, from where its key puts it.
+            if (wanted.editor(edit_mode::modify)) {
+                list.fill_from_current();
+            }
         } else {
             delete_selected(app, file, list);
         }

@@ -16,7 +16,12 @@ constexpr std::string_view DEFAULT_TITLE = "Quarrow Report Generator v1.0";
 
 [[noreturn]] void stop(desktop& ui, const script_fault& fault) {
     if (fault.on_console) {
-        ui.pc.screen.print(fault.message + "\n");
+        // From the foot of the screen, and read before the menu that started the program
+        // paints over it.
+        ui.pc.screen.move_cursor({platform::SCREEN_ROWS - 1, 0});
+        ui.pc.screen.print("\n" + fault.message + "\nPress any key to continue...");
+        static_cast<void>(ui.get_keystroke());
+        ui.pc.screen.print("\n");
     } else {
         ui.message_wait(fault.message);
     }

@@ -258,7 +258,7 @@ private:
     int limited_number(const block& found, int limit, std::string too_large) const {
         const read_number number = number_at(text_.substr(found.start + 1));
         if (number.negative && number.value != 0) {
-            fail("Error: A page setting may not be negative.", true);
+            fail("Error: A page setting may not be negative.");
         }
         if (number.value > limit) {
             fail(std::move(too_large), true);
@@ -268,10 +268,10 @@ private:
 
     void check_page() const {
         if (report_.page_width < 1) {
-            fail("Error: The page needs a PAGE_WIDTH of at least 1.", true);
+            fail("Error: The page needs a PAGE_WIDTH of at least 1.");
         }
         if (report_.page_length < 1) {
-            fail("Error: The page needs a PAGE_LENGTH of at least 1.", true);
+            fail("Error: The page needs a PAGE_LENGTH of at least 1.");
         }
     }
 

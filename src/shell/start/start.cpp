@@ -39,6 +39,9 @@ Environment:
     QVXTRA      notecards and to-do lists
     QVINFO      locations and workstations' settings
     QVIVTY      inventory
+                A directory without a drive is on C:. One that begins with / is a
+                path of this computer, such as a share's /srv/office/qv, and the
+                files go exactly there.
   VESKALD       when set, statement reminders go by the days since the last payment
   QVTEST        when set, posting to the bookkeeping files is logged in DEBUG.QVT
 )";

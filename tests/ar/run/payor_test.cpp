@@ -103,6 +103,86 @@ TEST_F(payor_test, a_payor_gets_one_summary_account_and_one_statement_for_all_it
     EXPECT_THAT(paper, HasSubstr("1 COURTHOUSE SQUARE"));
 }
 
+TEST_F(payor_test, a_renamed_payor_keeps_its_one_summary_account_under_the_new_name) {
+    add_payor("P001", "ACME INSURANCE");
+    add_case("ABLE, AL", "26-010", "P001", 400.00F);
+    add_case("BOND, BEA", "26-011", "P001", 600.00F);
+    const auto list = [&](std::string_view name) {
+        station.run(ar_main, {"1"}, "P<Enter>", shows("Accounts Receivable List"),
+                    row_shows(4, std::string(name)), row_shows(4, "1000.00"), "<F3><F3>");
+        EXPECT_FALSE(station.ever_showed("rror"));
+    };
+    list("ACME INSURANCE");
+    {
+        auto payors = office.records.files().open<payor_record>();
+        payor_record payor{};
+        ASSERT_EQ(payors.btrv_get(GET_EQUAL, PAYOR_BY_NUMBER, text<9>::padded("P001"), payor),
+                  BTRV_OK);
+        payor.name = text<30>::padded("ACME  CO");
+        ASSERT_EQ(payors.btrv_update(payor, PAYOR_BY_NUMBER), BTRV_OK);
+    }
+    list("ACME  CO");
+    list("ACME  CO");
+    const std::vector<case_record> heads =
+        office.records.all<case_record>(CASE_BY_FUNERAL_NUMBER, text<9>::padded("P001"));
+    ASSERT_EQ(heads.size(), 1U);
+    EXPECT_EQ(heads[0].key.name.trimmed(), "ACME  CO");
+    EXPECT_DOUBLE_EQ(heads[0].sums.balance, 1000.00);
+    const std::vector<case_detail_record> details = office.records.all<case_detail_record>();
+    EXPECT_EQ(std::ranges::count(details, heads[0].key, &case_detail_record::key), 1);
+    EXPECT_EQ(details.size(), 3U);
+}
+
+TEST_F(payor_test, a_summary_account_split_from_its_detail_by_a_rename_is_joined_again) {
+    add_payor("P001", "ACME  CO");
+    add_case("ABLE, AL", "26-010", "P001", 400.00F);
+    const case_key old_key = office.add_case(
+        "ACME INSURANCE", "P001",
+        [](case_record& head, case_detail_record&) { head.status = STATUS_PAYOR_SUMMARY; });
+    {
+        auto details = office.records.files().open<case_detail_record>();
+        case_detail_record detail{};
+        ASSERT_EQ(details.btrv_get(GET_EQUAL, DETAIL_BY_CASE, old_key, detail), BTRV_OK);
+        detail.key.name = text<30>::padded("ACME  CO");
+        ASSERT_EQ(details.btrv_update(detail, DETAIL_BY_CASE), BTRV_OK);
+        // As "Create one and proceed?" answered Y made one since.
+        case_detail_record empty{};
+        empty.key = old_key;
+        ASSERT_EQ(details.btrv_insert(empty), BTRV_OK);
+    }
+    for (int run = 0; run < 2; ++run) {
+        station.run(ar_main, {"1"}, "P<Enter>", row_shows(4, "ACME  CO"), "<F3><F3>");
+        EXPECT_FALSE(station.ever_showed("rror"));
+    }
+    const std::vector<case_record> heads =
+        office.records.all<case_record>(CASE_BY_FUNERAL_NUMBER, text<9>::padded("P001"));
+    ASSERT_EQ(heads.size(), 1U);
+    EXPECT_EQ(heads[0].key.name.trimmed(), "ACME  CO");
+    const std::vector<case_detail_record> details =
+        office.records.all<case_detail_record>(DETAIL_BY_CASE, heads[0].key);
+    ASSERT_EQ(details.size(), 1U);
+    EXPECT_EQ(details[0].bill_to.name.trimmed(), "ACME  CO");
+}
+
+TEST_F(payor_test, a_case_held_at_another_workstation_holds_back_the_payors_whole_statement) {
+    add_payor("P100", "COUNTY WELFARE");
+    add_case("PA, ONE", "26-010", "P100", 100.00F);
+    add_case("PA, TWO", "26-011", "P100", 200.00F);
+    const record_station other(office);
+    auto held = other.files().open<case_record>();
+    case_record one{};
+    ASSERT_EQ(held.btrv_get(GET_EQUAL + NO_WAIT_LOCK, CASE_BY_NAME,
+                            case_key{text<30>::padded("PA, ONE"), text<9>::padded("26-010")}, one),
+              BTRV_OK);
+    station.run(ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "YP<Enter>N", "P",
+                shows("ONE PA is being viewed by another workstation; no statement this time."),
+                " ", shows("A/R selection method:"), "<F3>");
+    EXPECT_THAT(printed(), ::testing::Not(HasSubstr("PA, TWO")));
+    for (const case_record& stored : office.records.all<case_record>(CASE_BY_PAYOR)) {
+        EXPECT_EQ(stored.statements_printed, 0) << stored.key.name.trimmed();
+    }
+}
+
 TEST_F(payor_test, a_payor_without_its_notecard_is_named_and_no_list_is_made) {
     add_payor("P100", "COUNTY WELFARE");
     add_case("ABLE, AL", "26-010", "P100", 400.00F);
@@ -142,7 +222,12 @@ TEST_F(payor_test, f9_on_a_summary_account_lists_the_payors_cases_and_opens_the_
     add_case("OTHER, OLA", "26-100", "", 50.00F);
     station.run(
         ar_main, {"1"}, "P<Enter>", shows("COUNTY WELFARE"), "<F9>",
-        shows("Deceased                 Funeral #   Date    Amount"), shows("MABLE, AL"),
+        shows("Deceased                 Funeral #   Date    Amount"),
+        [](const screen_text& screen) {
+            EXPECT_EQ(screen.at({4, 13}, 10), " Deceased ");
+            EXPECT_EQ(screen.at({5, 13}, 10), std::string(10, ' '));
+            EXPECT_EQ(screen.at({6, 13}, 10), " MABLE, AL");
+        },
         lacks("AABLE, AL"), "<F3>", lacks("Deceased"), shows("Accounts Receivable List"), "<F9>",
         shows("MABLE, AL"),
         "<Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down>",

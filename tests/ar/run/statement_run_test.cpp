@@ -116,6 +116,47 @@ TEST_F(statement_run_test, an_overdue_account_is_charged_interest_once_and_print
     }
 }
 
+TEST_F(statement_run_test, the_runs_interest_is_printed_on_a_statement_cut_to_its_most_lines) {
+    const case_key doe = add_overdue_account("DOE, JANE", "26-014");
+    for (int line = 1; line < 200; ++line) {
+        ar_transaction note{};
+        note.owner = doe;
+        note.date = {2, 11, 2026};
+        note.explanation = text<44>::padded(format("Note %d", line));
+        note.code = CODE_BALANCE_FORWARD + 1;
+        note.posted = POSTED;
+        office.records.insert(note);
+    }
+    print({doe}, "<Enter>", "N", "P",
+          shows("This account has 201 transactions, the max is 200; the rest will be skipped."),
+          " ", shows("Press any key to start printing"), "    ");
+    EXPECT_THAT(transactions_of(doe), SizeIs(201));
+    EXPECT_DOUBLE_EQ(stored(doe).sums.balance, 1014.79);
+    const std::vector<std::string> jobs = printed_jobs();
+    ASSERT_THAT(jobs, SizeIs(1));
+    EXPECT_THAT(jobs[0], HasSubstr("Note 198 "));
+    EXPECT_THAT(jobs[0], ::testing::Not(HasSubstr("Note 199 ")));
+    EXPECT_THAT(jobs[0], HasSubstr("14.79"));
+    EXPECT_THAT(jobs[0], HasSubstr("1014.79"));
+}
+
+TEST_F(statement_run_test, an_account_held_at_another_workstation_is_passed_over_with_a_word) {
+    const case_key doe = add_overdue_account("DOE, JANE", "26-014");
+    const case_key roe = add_overdue_account("ROE, MARY", "26-015");
+    const record_station other(office);
+    auto held = other.files().open<case_record>();
+    case_record found{};
+    ASSERT_EQ(held.btrv_get(GET_EQUAL + NO_WAIT_LOCK, CASE_BY_NAME, doe, found), BTRV_OK);
+    print({doe, roe}, "<Enter>", "N", "P",
+          shows("JANE DOE is being viewed by another workstation; no statement this time."),
+          lacks("Document being printed"), " ", shows("Press any key to start printing"), " ");
+    EXPECT_THAT(transactions_of(doe), SizeIs(1));
+    const std::vector<std::string> jobs = printed_jobs();
+    ASSERT_THAT(jobs, SizeIs(1));
+    EXPECT_THAT(jobs[0], HasSubstr("MARY ROE"));
+    EXPECT_THAT(jobs[0], ::testing::Not(HasSubstr("JANE DOE")));
+}
+
 TEST_F(statement_run_test, envelopes_follow_each_statement_or_come_after_them_all) {
     const case_key doe = add_overdue_account("DOE, JANE", "26-014");
     const case_key roe = add_overdue_account("ROE, MARY", "26-015");

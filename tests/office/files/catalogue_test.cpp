@@ -46,6 +46,9 @@ TEST(data_directories, those_not_set_follow_the_root) {
     // A host directory is joined as the host writes its paths.
     variables.set("QVDATA", "/srv/Cases");
     EXPECT_EQ(data_directories(variables).path(QVDATA, "qv1"), "/srv/Cases/qv1");
+    // And taken as it stands, on no drive.
+    variables.set("QVSURV", "/srv/Share/qv");
+    EXPECT_EQ(data_directories(variables).on_drive('C')[QVSURV], "/srv/Share/qv");
 }
 
 }  // namespace

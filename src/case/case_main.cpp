@@ -305,7 +305,8 @@ int case_main(platform::machine& pc, const platform::arguments& words) {
     } catch (const platform::terminal_lost&) {
         // Nobody can save or find the case any more, so what was filed for it goes with it.
         if (app.has_unsaved_dependents()) {
-            delete_dependents(app, app.dependents_key(), preneed_contracts::kept);
+            office::unit_of_work deletion(app.files, CASE_SAVE_FILES);
+            delete_dependents(app, app.dependents_key(), preneed_contracts::kept, deletion);
         }
         throw;
     }

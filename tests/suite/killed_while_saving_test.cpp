@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -176,18 +175,13 @@ case_key add_account(const test_office& office) {
 
 TEST_F(killed_while_saving, a_payment_shown_in_the_account_is_filed_and_in_its_balance) {
     const case_key key = add_account(office);
-    // Every payment of 10.00 in the balance is filed. A kill between filing one and storing the
-    // case's sums leaves the balance behind by that payment, never by anything else.
-    const auto balance_is_that_of_the_transactions = [&](int kills) {
+    // Every payment of 10.00 is filed together with the case's sums, whenever the kill comes.
+    const auto balance_is_that_of_the_transactions = [&] {
         double sum = 0;
         for (const ar_transaction& line : office.records.all<ar_transaction>(AR_BY_CASE, key)) {
             sum += line.amount;
         }
-        const double behind =
-            (office.records.all<case_record>(0, key).at(0).sums.balance - sum) / 10.0;
-        EXPECT_NEAR(behind, std::round(behind), 0.001);
-        EXPECT_GE(behind, -0.001);
-        EXPECT_LE(behind, kills + 0.001);
+        EXPECT_NEAR(office.records.all<case_record>(0, key).at(0).sums.balance, sum, 0.001);
     };
     static constexpr int ROUNDS = 4;
     for (int round = 0; round <= ROUNDS; ++round) {
@@ -196,7 +190,7 @@ TEST_F(killed_while_saving, a_payment_shown_in_the_account_is_filed_and_in_its_b
         user.sees("Add/Change a record - pg 1").types("<F2>f").types("DOE<Enter>");
         user.types("<Enter>").sees("DOE, JANE").types("<F9>").sees("(A/P)").types("a");
         user.sees("Balance forward").no_longer_sees("Updating accounting data...");
-        balance_is_that_of_the_transactions(round);
+        balance_is_that_of_the_transactions();
         if (round == ROUNDS) {
             break;
         }

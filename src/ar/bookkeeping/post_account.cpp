@@ -6,6 +6,7 @@
 #include "ar/bookkeeping/bk_writer.h"
 #include "ar/bookkeeping/gl_checks.h"
 #include "office/dates.h"
+#include "office/files/unit_of_work.h"
 #include "office/money.h"
 #include "office/records/transaction_codes.h"
 #include "office/texts.h"
@@ -294,20 +295,29 @@ private:
         ++lines_;
     }
 
-    // A mark that cannot be stored fails the posting: the account stays unposted.
+    // A mark that cannot be stored fails the posting: the account stays unposted. The marks of
+    // one call are one unit of work; after a failure of the disk none of them is kept.
     void mark_posted(const std::vector<record_position>& positions) {
+        office::unit_of_work unit(ledger_.file);
+        ar_transaction transaction{};
+        const auto tell = [&](btrv_status status) {
+            fail(format("Can't update A/R record: %s %04d %.2f - %d",
+                        office::date_to_text(transaction.date).c_str(), int{transaction.code},
+                        double{transaction.amount}, status));
+        };
         for (const record_position position : positions) {
-            ar_transaction transaction{};
+            transaction = {};
             btrv_status status = ledger_.file.btrv_get_direct(position, transaction);
             if (status == BTRV_OK) {
                 transaction.posted = office::POSTED;
                 status = ledger_.file.btrv_update(transaction);
             }
             if (status != BTRV_OK) {
-                fail(format("Can't update A/R record: %s %04d %.2f - %d",
-                            office::date_to_text(transaction.date).c_str(), int{transaction.code},
-                            double{transaction.amount}, status));
+                tell(status);
             }
+        }
+        if (const btrv_status status = unit.commit(); status != BTRV_OK && !failed_) {
+            tell(status);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "ar/list/payor_cases.h"
 #include "ar/posting/posting.h"
 #include "ar/statements/statement_layout.h"
+#include "office/files/unit_of_work.h"
 #include "reclib/accounts/ar_page.h"
 #include "reclib/case_detail.h"
 
@@ -86,6 +87,7 @@ bool read_for_page(receivables& app, record_position position) {
 void write_back_case(receivables& app, const case_record& before,
                      const office::case_detail_record& detail_before) {
     app.clear_row(24);
+    office::unit_of_work unit(app.files, {office::FILE_CASES, office::FILE_CASE_DETAILS});
     if (!std::ranges::equal(bytes_of(app.current_case), bytes_of(before))) {
         app.print_at(24, 1, "Updating funeral record 1", ATTR_TEXT);
         write_back_record(app, app.case_file, app.current_case, app.current_case.key);
@@ -93,6 +95,10 @@ void write_back_case(receivables& app, const case_record& before,
     if (!std::ranges::equal(bytes_of(app.case_detail), bytes_of(detail_before))) {
         app.print_at(24, 1, "Updating funeral record 2", ATTR_TEXT);
         write_back_record(app, app.detail_file, app.case_detail, app.case_detail.key);
+    }
+    if (const btrv_status status = unit.commit(); status != BTRV_OK) {
+        app.show_message(
+            format("Error updating record in %s - %d", app.case_file.path().c_str(), status));
     }
     app.clear_row(24);
 }

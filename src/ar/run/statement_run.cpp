@@ -7,6 +7,7 @@
 #include "office/accounting/interest.h"
 #include "office/accounting/totals.h"
 #include "office/dates.h"
+#include "office/files/unit_of_work.h"
 #include "office/settings.h"
 #include "reclib/case_detail.h"
 #include "reclib/toolkit/attributes.h"
@@ -162,6 +163,8 @@ void add_interest(receivables& app, office::record_file<ar_transaction>& ar,
 std::vector<ar_transaction> collect_ar(receivables& app, packed_date statement_date,
                                        statement& printed) {
     const case_record before = app.current_case;
+    // The interest filed and the account's totals that take it in are one unit of work.
+    office::unit_of_work unit(app.files, {office::FILE_CASES, office::FILE_AR});
     std::vector<ar_transaction> transactions;
     {
         office::record_file<ar_transaction> ar = app.files.file<ar_transaction>();
@@ -192,10 +195,13 @@ std::vector<ar_transaction> collect_ar(receivables& app, packed_date statement_d
     if (std::ranges::equal(bytes_of(account), bytes_of(before))) {
         return transactions;
     }
-    if (app.case_file.btrv_update(account, office::CASE_BY_NAME) != BTRV_OK) {
-        static_cast<void>(
-            app.show_message(format("error updating %s in collect_ar() - %d",
-                                    app.case_file.path().c_str(), int{app.case_file.status()})));
+    btrv_status status = app.case_file.btrv_update(account, office::CASE_BY_NAME);
+    if (status == BTRV_OK) {
+        status = unit.commit();
+    }
+    if (status != BTRV_OK) {
+        static_cast<void>(app.show_message(format("error updating %s in collect_ar() - %d",
+                                                  app.case_file.path().c_str(), int{status})));
         return {};
     }
     return transactions;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "office/files/unit_of_work.h"
 #include "office/money.h"
 #include "office/records/notecards.h"
 #include "reclib/case_detail.h"
@@ -58,10 +59,19 @@ void fill_from_payor(receivables& app, const office::payor_record& payor) {
 
 bool store_summary(receivables& app, bool is_new, const office::case_detail_record& detail_before) {
     if (is_new) {
-        if (app.case_file.btrv_insert(app.current_case, office::CASE_BY_FUNERAL_NUMBER) !=
-                BTRV_OK ||
-            app.detail_file.btrv_insert(app.case_detail, office::DETAIL_BY_CASE) != BTRV_OK) {
-            static_cast<void>(app.show_file_error("error inserting TW record in", app.case_file));
+        // The account's two records are kept together or not at all.
+        office::unit_of_work unit(app.files, {office::FILE_CASES, office::FILE_CASE_DETAILS});
+        btrv_status status =
+            app.case_file.btrv_insert(app.current_case, office::CASE_BY_FUNERAL_NUMBER);
+        if (status == BTRV_OK) {
+            status = app.detail_file.btrv_insert(app.case_detail, office::DETAIL_BY_CASE);
+        }
+        if (status == BTRV_OK) {
+            status = unit.commit();
+        }
+        if (status != BTRV_OK) {
+            app.show_message(format("error inserting TW record in %s - %d",
+                                    app.case_file.path().c_str(), status));
             return false;
         }
         const record_position position = app.case_file.btrv_get_position();

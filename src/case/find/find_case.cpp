@@ -179,6 +179,7 @@ void delete_found_case(case_program& app) {
         return;
     }
     app.tty_putc('Y');
+    unit_of_work deletion(app.files, CASE_SAVE_FILES);
     if (app.case_file.btrv_delete() != BTRV_OK) {
         app.show_message(format("Error deleting record in QV1 - %d", app.case_file.status()));
         return;
@@ -186,7 +187,7 @@ void delete_found_case(case_program& app) {
     if (app.detail_file.btrv_delete() != BTRV_OK) {
         app.show_message(format("Error deleting record in QV2 - %d", app.detail_file.status()));
     }
-    delete_dependents(app, app.current_case.key, preneed_contracts::deleted);
+    delete_dependents(app, app.current_case.key, preneed_contracts::deleted, deletion);
     app.print_row(LAST_ROW, "DONE");
 }
 

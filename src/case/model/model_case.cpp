@@ -6,6 +6,7 @@
 #include "case/pages/page_fields.h"
 #include "case/survivors/survivor_file.h"
 #include "office/files/catalogue.h"
+#include "office/files/unit_of_work.h"
 #include "office/texts.h"
 #include "reclib/entry/mask.h"
 #include "reclib/lookup/lookup_list.h"
@@ -256,11 +257,16 @@ void apply_model(case_program& app, const case_record& model,
     app.current_case = filled;
     app.case_detail = filled_detail;
     app.print_at(PROMPT_ROW, 14, "filled fields", ATTR_BRIGHT);
+    // The model's survivors and folders come over together, or none of them.
+    unit_of_work copy(app.files, {FILE_SURVIVORS, FILE_FOLDERS});
     if (brings_survivors) {
         copy_model_survivors(app, model.key);
     }
     if (takes_folders) {
         copy_model_folders(app, model.key);
+    }
+    if (const btrv_status status = copy.commit(); status != BTRV_OK) {
+        app.show_message(format("Error writing survivor record - %d", status));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "office/accounting/memorandum.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
+#include "office/files/unit_of_work.h"
 #include "office/money.h"
 #include "office/texts.h"
 #include "reclib/entry/mask.h"
@@ -123,24 +124,26 @@ field_result ask_arranger_address(arranger_block& arranger, const field_visit& v
     return field_result::accept;
 }
 
-void pn_rekey_transactions(case_program& app, contract_ledger_file& ledger,
+// False after a message.
+bool pn_rekey_transactions(case_program& app, contract_ledger_file& ledger,
                            const contract_visit& visit) {
     for (const auto& line : visit.transactions) {
         preneed_transaction stored;
         if (ledger.btrv_get_direct(line.position, stored) != BTRV_OK) {
             app.show_message(format("Error getting P/N transaction - %d", ledger.status()));
-            return;
+            return false;
         }
         stored.contract_number = visit.contract.contract_number;
         if (ledger.btrv_update(stored) != BTRV_OK) {
             app.show_message(format("Error updating P/N transaction - %d", ledger.status()));
-            return;
+            return false;
         }
     }
+    return true;
 }
 
-// Stores the contract and, when its number changed, moves its ledger to the new number. False
-// after a message, with nothing of the ledger changed.
+// Stores the contract and, when its number changed, moves its ledger to the new number, as one
+// unit of work. False after a message, with nothing of either changed.
 bool store_contract(case_program& app, contract_file& contracts, contract_ledger_file& ledger,
                     contract_visit& visit) {
     // F1 stores without the field checks; a contract without a number could not be found again.
@@ -148,6 +151,7 @@ bool store_contract(case_program& app, contract_file& contracts, contract_ledger
         app.show_message("You must enter a UNIQUE contract number here.");
         return false;
     }
+    unit_of_work unit(app.files, {FILE_PRENEED_CONTRACTS, FILE_PRENEED_TRANSACTIONS});
     const bool stored = visit.position != NO_POSITION;
     const btrv_status status =
         stored ? contracts.btrv_update(visit.contract) : contracts.btrv_insert(visit.contract);
@@ -156,8 +160,15 @@ bool store_contract(case_program& app, contract_file& contracts, contract_ledger
                             contracts);
         return false;
     }
-    if (visit.contract.contract_number != visit.kept_number) {
-        pn_rekey_transactions(app, ledger, visit);
+    if (visit.contract.contract_number != visit.kept_number &&
+        !pn_rekey_transactions(app, ledger, visit)) {
+        return false;
+    }
+    if (const btrv_status kept = unit.commit(); kept != BTRV_OK) {
+        app.show_message(format("%s %s - %d",
+                                stored ? "Error updating record in" : "Error inserting record in",
+                                contracts.path().c_str(), kept));
+        return false;
     }
     return true;
 }

@@ -167,9 +167,6 @@ void rekey_dependents(case_program& app, const case_key& from, const key_change&
     }
     app.clear_row(PROMPT_ROW);
     app.clear_row(LAST_ROW);
-    if (change.key || change.death_date) {
-        inventory_rename(app, from, to.key);
-    }
 }
 
 void inventory_rename(case_program& app, const case_key& from, const case_key& to) {
@@ -187,7 +184,8 @@ void inventory_sell(case_program& app, const case_key& sold) {
         "Can't execute INVEMP to change merchandise status.");
 }
 
-void delete_dependents(case_program& app, const case_key& owner, preneed_contracts those) {
+void delete_dependents(case_program& app, const case_key& owner, preneed_contracts those,
+                       unit_of_work& deletion) {
     app.with_file<survivor_record>([&](survivor_file& file) {
         if (!has_survivors(file, owner)) {
             return;
@@ -218,9 +216,15 @@ void delete_dependents(case_program& app, const case_key& owner, preneed_contrac
     } else {
         app.show_file_error("error opening", folders);
     }
+    if (const btrv_status status = deletion.commit(); status != BTRV_OK) {
+        app.show_message(format("Error deleting record in QV1 - %d", status));
+        return;
+    }
     if (those == preneed_contracts::deleted) {
+        unit_of_work contracts(app.files, {FILE_PRENEED_CONTRACTS, FILE_PRENEED_TRANSACTIONS});
         delete_contracts(app,
                          static_cast<std::uint32_t>(digits_to_long(app.current_case.ssn.raw())));
+        report(app, contracts.commit(), "Error deleting P/N contract");
     }
     announce(app, LAST_ROW, "Adjusting Inventory Merchandise...");
     tell_inventory(

@@ -1,6 +1,7 @@
 #include "case/save/save_case.h"
 
 #include <array>
+#include <utility>
 
 #include "case/pages/frames.h"
 #include "case/preneed/contract_list.h"
@@ -121,6 +122,17 @@ bool passes_common_checks(case_program& app) {
     return true;
 }
 
+// The save's writes are one unit of work. A commit that fails has kept none of them, and is told
+// as a failure of the case record's write.
+bool committed(case_program& app, unit_of_work& unit, std::string_view failure) {
+    const btrv_status status = unit.commit();
+    if (status != BTRV_OK) {
+        app.show_message(format("%s %s - %d", std::string(failure).c_str(),
+                                app.case_file.path().c_str(), status));
+    }
+    return status == BTRV_OK;
+}
+
 void show_duplicate(case_program& app) {
     app.clear_row(MESSAGE_ROW);
     app.show_message(
@@ -155,6 +167,7 @@ bool save_new_case(case_program& app) {
     }
     app.tty_putc('Y');
     app.print_row(PROMPT_ROW, "Inserting funeral records");
+    unit_of_work unit(app.files, CASE_SAVE_FILES);
     if (app.case_file.btrv_insert(app.current_case) != BTRV_OK) {
         if (app.case_file.status() == BTRV_DUPLICATE_KEY) {
             show_duplicate(app);
@@ -164,17 +177,21 @@ bool save_new_case(case_program& app) {
         return false;
     }
     if (app.detail_file.btrv_insert(app.case_detail) != BTRV_OK) {
+        // The unit takes the case record back with it.
         app.show_file_error("Error inserting record in", app.detail_file);
-        // Without its second half the case would be a duplicate of itself at the next F1.
-        if (app.case_file.btrv_delete() != BTRV_OK) {
-            app.show_file_error("Error deleting record in", app.case_file);
-        }
         return false;
     }
+    const key_change change = change_since_filed(app);
     if (app.has_filed_key()) {
-        rekey_dependents(app, app.filed_key, change_since_filed(app));
+        rekey_dependents(app, app.filed_key, change);
     }
     status_set(app, app.current_case.key, OPERATION_ADDED);
+    if (!committed(app, unit, "Error inserting record in")) {
+        return false;
+    }
+    if (app.has_filed_key() && (change.key || change.death_date)) {
+        inventory_rename(app, app.filed_key, app.current_case.key);
+    }
     app.clear_row(LAST_ROW);
     if (app.current_case.status == STATUS_AT_NEED) {
         offer_survivor_check(app);
@@ -242,6 +259,8 @@ bool save_existing_case(case_program& app, key_code key) {
         app.get_key();
         return false;
     }
+    // Nothing is locked until the first write, so the contract list may wait for the user.
+    unit_of_work unit(app.files, CASE_SAVE_FILES);
     if (!follow_ssn_change(app)) {
         return false;
     }
@@ -258,11 +277,17 @@ bool save_existing_case(case_program& app, key_code key) {
     if (change.key || change.death_date || change.payor) {
         rekey_dependents(app, app.filed_key, change);
     }
-    app.filed_key = current.key;
+    status_set(app, current.key, OPERATION_UPDATED);
+    if (!committed(app, unit, "Error updating record in")) {
+        return false;
+    }
+    const case_key filed = std::exchange(app.filed_key, current.key);
     app.filed_payor_number = current.payor_number;
     app.filed_ssn = current.ssn_number;
     app.filed_death_date = current.death_date;
-    status_set(app, current.key, OPERATION_UPDATED);
+    if (change.key || change.death_date) {
+        inventory_rename(app, filed, current.key);
+    }
     if (key == KEY_CTRL_F1) {
         offer_survivor_check(app);
     }

@@ -6,6 +6,7 @@
 #include "case/help_topics.h"
 #include "case/survivors/survivor_file.h"
 #include "office/files/catalogue.h"
+#include "office/files/unit_of_work.h"
 #include "office/names.h"
 #include "office/texts.h"
 #include "reclib/entry/field_slots.h"
@@ -329,39 +330,51 @@ bool survivor_page::store_sequence(int index, int sequence,
 }
 
 bool survivor_page::store_order(int step) {
-    const auto failure = [&](int index) {
-        return [this, index] {
-            return format("Error retrieving SURVIVOR record %d - %d", index + 1, file_.status());
+    // The new order is stored whole or not at all.
+    unit_of_work unit(file_);
+    const bool stored = [&] {
+        const auto failure = [&](int index) {
+            return [this, index] {
+                return format("Error retrieving SURVIVOR record %d - %d", index + 1,
+                              file_.status());
+            };
         };
-    };
-    // The current line now holds the survivor that gave way, the line `step` away the moved one.
-    const int gave_way = current();
-    const int moved = current() + step;
-    const int gave_way_number = listed_[gave_way].record.sequence;
-    const int moved_number = listed_[moved].record.sequence;
-    if (moved_number - gave_way_number == -step) {
-        if (step > 0) {
-            return store_sequence(gave_way, gave_way_number - step, failure(gave_way)) &&
-                   store_sequence(moved, moved_number + step, failure(moved));
+        // The current line now holds the survivor that gave way, the line `step` away the moved
+        // one.
+        const int gave_way = current();
+        const int moved = current() + step;
+        const int gave_way_number = listed_[gave_way].record.sequence;
+        const int moved_number = listed_[moved].record.sequence;
+        if (moved_number - gave_way_number == -step) {
+            if (step > 0) {
+                return store_sequence(gave_way, gave_way_number - step, failure(gave_way)) &&
+                       store_sequence(moved, moved_number + step, failure(moved));
+            }
+            const auto incrementing = [&] {
+                return format("Error retrieving incrementing SURVIVOR record %d - %d", gave_way + 1,
+                              file_.status());
+            };
+            const auto decrementing = [&] {
+                return format("Error retrieving decrementing SURVIVOR record %d - %d", moved + 1,
+                              file_.status());
+            };
+            return store_sequence(gave_way, gave_way_number - step, incrementing) &&
+                   store_sequence(moved, moved_number + step, decrementing);
         }
-        const auto incrementing = [&] {
-            return format("Error retrieving incrementing SURVIVOR record %d - %d", gave_way + 1,
-                          file_.status());
-        };
-        const auto decrementing = [&] {
-            return format("Error retrieving decrementing SURVIVOR record %d - %d", moved + 1,
-                          file_.status());
-        };
-        return store_sequence(gave_way, gave_way_number - step, incrementing) &&
-               store_sequence(moved, moved_number + step, decrementing);
-    }
-    for (int index = 0; index < count(); ++index) {
-        if (listed_[index].record.sequence != index + 1 &&
-            !store_sequence(index, index + 1, failure(index))) {
-            return false;
+        for (int index = 0; index < count(); ++index) {
+            if (listed_[index].record.sequence != index + 1 &&
+                !store_sequence(index, index + 1, failure(index))) {
+                return false;
+            }
         }
+        return true;
+    }();
+    const btrv_status status = stored ? unit.commit() : BTRV_OK;
+    if (status != BTRV_OK) {
+        app_.show_message(
+            format("Error retrieving SURVIVOR record %d - %d", current() + 1, status));
     }
-    return true;
+    return stored && status == BTRV_OK;
 }
 
 int survivor_page::repeat_previous(const field_visit& visit, const survivor_record& survivor,

@@ -1,9 +1,13 @@
 #include "companions/backup/backup_copy.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "companions/backup/backup_set.h"
+#include "office/files/catalogue.h"
 #include "platform/records/record_schema.h"
+#include "platform/records/record_snapshot.h"
 
 namespace qv::companions {
 namespace {
@@ -27,6 +31,8 @@ public:
 
 private:
     bool make_folder();
+    // The record files that copy_directory() will come to, in the catalogue's order.
+    std::vector<fs::path> record_files_below(const fs::path& from) const;
     void copy_directory(const fs::path& from, const fs::path& to, const std::string& shown);
     arrival copy_entry(const fs::path& from, const fs::path& to, const std::string& shown);
     arrival copy_plain_file(const fs::path& from, const fs::path& to, const std::string& shown);
@@ -44,6 +50,7 @@ private:
     fs::path destination_root_;
     fs::path folder_;
     std::string folder_name_;  // as the user reads it: A:\BACKUP-2026-12-29-1609
+    platform::record_snapshot snapshot_;
     int copied_ = 0;
     int missing_ = 0;
     bool stopped_ = false;
@@ -106,6 +113,39 @@ bool set_copy::interrupted() {
     return stopped_;
 }
 
+// Where a file stands among the catalogue's; those it does not name come last.
+std::size_t catalogue_rank(const fs::path& file) {
+    const std::string name = upper_case(file.filename().native());
+    const auto entry = std::ranges::find_if(office::record_file_catalogue, [&](const auto& known) {
+        return upper_case(known.name) == name;
+    });
+    return static_cast<std::size_t>(entry - office::record_file_catalogue.begin());
+}
+
+std::vector<fs::path> set_copy::record_files_below(const fs::path& from) const {
+    std::vector<fs::path> found;
+    const auto walk = [&](const auto& self, const fs::path& directory) -> void {
+        const auto entries = pc_.files.list(directory.native());
+        if (!entries) {
+            return;  // the copy tells of it
+        }
+        for (const platform::directory_entry& entry : *entries) {
+            const fs::path path = directory / entry.name;
+            if (!entry.is_directory) {
+                if (matches_pattern(entry.name, set_.pattern) && !is_left_out(entry.name) &&
+                    platform::is_record_file(path)) {
+                    found.push_back(path);
+                }
+            } else if (set_.subdirectories && !entry.is_link && !is_destination(path)) {
+                self(self, path);
+            }
+        }
+    };
+    walk(walk, from);
+    std::ranges::stable_sort(found, {}, catalogue_rank);
+    return found;
+}
+
 void set_copy::copy_directory(const fs::path& from, const fs::path& to, const std::string& shown) {
     const auto entries = pc_.files.list(from.native());
     if (!entries) {
@@ -148,8 +188,9 @@ void set_copy::copy_directory(const fs::path& from, const fs::path& to, const st
 
 arrival set_copy::copy_entry(const fs::path& from, const fs::path& to, const std::string& shown) {
     say(shown + '\n');
-    const arrival result = platform::is_record_file(from) ? copy_record_file(from, to, shown)
-                                                          : copy_plain_file(from, to, shown);
+    const bool is_record_file = snapshot_.holds(from) || platform::is_record_file(from);
+    const arrival result =
+        is_record_file ? copy_record_file(from, to, shown) : copy_plain_file(from, to, shown);
     if (result == arrival::arrived) {
         ++copied_;
     } else if (result == arrival::missing) {
@@ -191,7 +232,7 @@ arrival set_copy::copy_plain_file(const fs::path& from, const fs::path& to,
 
 arrival set_copy::copy_record_file(const fs::path& from, const fs::path& to,
                                    const std::string& shown) {
-    const btrv_status status = platform::copy_record_file(from, to);
+    const btrv_status status = snapshot_.copy(from, to);
     if (status == BTRV_OK) {
         return arrival::arrived;
     }
@@ -220,6 +261,8 @@ int set_copy::run() {
             : fs::path(std::string(1, to_lower(directory[0]))) / fs::relative(source, drive_root);
     say(format("Backing up %s to %s\n", platform::join_path(directory, set_.pattern).c_str(),
                folder_name_.c_str()));
+    // The set's record files are copied as they all stood at one moment.
+    snapshot_.take(record_files_below(source));
     copy_directory(source, (folder_ / below).lexically_normal(), directory);
 
     if (!stopped_ && missing_ == 0) {

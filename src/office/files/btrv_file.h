@@ -24,6 +24,7 @@ public:
     ~btrv_file();
 
     const std::string& path() const { return path_; }
+    platform::record_manager& manager() const { return *manager_; }
     std::size_t record_length() const { return record_length_; }
     bool is_open() const { return block_.handle != 0; }
     // Of the last call.

@@ -1,6 +1,9 @@
 #include "office/inventory/stock_movements.h"
 
+#include <type_traits>
 #include <vector>
+
+#include "office/files/unit_of_work.h"
 
 namespace qv::office {
 namespace {
@@ -15,6 +18,25 @@ constexpr movement_result refused(movement_step step) {
 
 constexpr movement_result failed(movement_step step, btrv_status status) {
     return {step, status};
+}
+
+// A movement's records and its category's counters are one unit of work: a movement that stops,
+// or is cut off, leaves none of its writes behind. The counters are written last, so a commit
+// that fails is told as their failure.
+template <class Movement>
+auto kept_whole(const file_table& files, Movement movement) {
+    unit_of_work unit(files, {FILE_CATEGORIES, FILE_STOCK, FILE_SALES});
+    auto result = movement();
+    if constexpr (std::is_same_v<decltype(result), btrv_status>) {
+        return result == BTRV_OK ? unit.commit() : result;
+    } else {
+        if (result.ok()) {
+            if (const btrv_status status = unit.commit(); status != BTRV_OK) {
+                result = failed(movement_step::update_category, status);
+            }
+        }
+        return result;
+    }
 }
 
 bool merges_groups(const category_record& category) {
@@ -236,8 +258,10 @@ movement_result save_category(const file_table& files, category_record& category
     return status == BTRV_OK ? movement_result{} : failed(movement_step::write_category, status);
 }
 
-movement_result delete_category(const file_table& files, const category_record& category,
-                                const std::function<void(category_deletion)>& starting) {
+namespace {
+
+movement_result delete_category_steps(const file_table& files, const category_record& category,
+                                      const std::function<void(category_deletion)>& starting) {
     starting(category_deletion::items);
     btrv_status status = files.open<stock_record>().delete_run(STOCK_BY_CATEGORY, category.id);
     if (status == BTRV_OK) {
@@ -256,8 +280,18 @@ movement_result delete_category(const file_table& files, const category_record& 
     return status == BTRV_OK ? movement_result{} : failed(movement_step::delete_stock, status);
 }
 
-movement_result save_stock(const file_table& files, stock_mode mode, category_record& category,
-                           stock_record entry, const sale_record& order) {
+}  // namespace
+
+movement_result delete_category(const file_table& files, const category_record& category,
+                                const std::function<void(category_deletion)>& starting) {
+    return kept_whole(files, [&] { return delete_category_steps(files, category, starting); });
+}
+
+namespace {
+
+movement_result save_stock_steps(const file_table& files, stock_mode mode,
+                                 category_record& category, stock_record entry,
+                                 const sale_record& order) {
     if (entry.quantity < 1) {
         return refused(movement_step::quantity_below_one);
     }
@@ -288,9 +322,18 @@ movement_result save_stock(const file_table& files, stock_mode mode, category_re
     return change_counts(files, category, on_hand_change, on_order_change);
 }
 
-movement_result remove_stock(const file_table& files, category_record& category,
-                             std::uint16_t item_id, std::int32_t units,
-                             const std::function<void()>& updating_category) {
+}  // namespace
+
+movement_result save_stock(const file_table& files, stock_mode mode, category_record& category,
+                           stock_record entry, const sale_record& order) {
+    return kept_whole(files, [&] { return save_stock_steps(files, mode, category, entry, order); });
+}
+
+namespace {
+
+movement_result remove_stock_steps(const file_table& files, category_record& category,
+                                   std::uint16_t item_id, std::int32_t units,
+                                   const std::function<void()>& updating_category) {
     if (units <= 0) {
         return {};
     }
@@ -314,6 +357,16 @@ movement_result remove_stock(const file_table& files, category_record& category,
         updating_category();
     }
     return change_counts(files, category, -units, 0);
+}
+
+}  // namespace
+
+movement_result remove_stock(const file_table& files, category_record& category,
+                             std::uint16_t item_id, std::int32_t units,
+                             const std::function<void()>& updating_category) {
+    return kept_whole(files, [&] {
+        return remove_stock_steps(files, category, item_id, units, updating_category);
+    });
 }
 
 namespace {
@@ -392,10 +445,8 @@ movement_result complete_reservation(const file_table& files, category_record& c
     return change_counts(files, category, 0, 0);
 }
 
-}  // namespace
-
-movement_result save_sale(const file_table& files, sale_kind kind, category_record& category,
-                          sale_record& sale) {
+movement_result save_sale_steps(const file_table& files, sale_kind kind, category_record& category,
+                                sale_record& sale) {
     if (const movement_result checked = check_sale(kind, sale); !checked.ok()) {
         return checked;
     }
@@ -416,6 +467,13 @@ movement_result save_sale(const file_table& files, sale_kind kind, category_reco
     return change_counts(files, category, 0, 0);
 }
 
+}  // namespace
+
+movement_result save_sale(const file_table& files, sale_kind kind, category_record& category,
+                          sale_record& sale) {
+    return kept_whole(files, [&] { return save_sale_steps(files, kind, category, sale); });
+}
+
 namespace {
 
 // Deletes the sale as stored now; false with `result` set when it is not there to delete.
@@ -431,10 +489,8 @@ bool delete_sale(record_file<sale_record>& sales, const sale_record& sale, sale_
     return status == BTRV_OK;
 }
 
-}  // namespace
-
-movement_result release_sale(const file_table& files, category_record& category,
-                             const sale_record& sale) {
+movement_result release_sale_steps(const file_table& files, category_record& category,
+                                   const sale_record& sale) {
     record_file<sale_record> sales = files.open<sale_record>();
     sale_record stored{};
     movement_result result;
@@ -460,8 +516,17 @@ movement_result release_sale(const file_table& files, category_record& category,
     return result;
 }
 
-movement_result dispose_of_sale(const file_table& files, category_record& category,
-                                const sale_record& sale) {
+}  // namespace
+
+movement_result release_sale(const file_table& files, category_record& category,
+                             const sale_record& sale) {
+    return kept_whole(files, [&] { return release_sale_steps(files, category, sale); });
+}
+
+namespace {
+
+movement_result dispose_of_sale_steps(const file_table& files, category_record& category,
+                                      const sale_record& sale) {
     record_file<sale_record> sales = files.open<sale_record>();
     sale_record stored{};
     movement_result result;
@@ -471,8 +536,17 @@ movement_result dispose_of_sale(const file_table& files, category_record& catego
     return change_counts(files, category, 0, 0);
 }
 
-movement_result save_order(const file_table& files, category_record& category, sale_record& order,
-                           bool for_needed_sale, packed_date today) {
+}  // namespace
+
+movement_result dispose_of_sale(const file_table& files, category_record& category,
+                                const sale_record& sale) {
+    return kept_whole(files, [&] { return dispose_of_sale_steps(files, category, sale); });
+}
+
+namespace {
+
+movement_result save_order_steps(const file_table& files, category_record& category,
+                                 sale_record& order, bool for_needed_sale, packed_date today) {
     record_file<sale_record> sales = files.open<sale_record>();
     order.item.category_id = category.id;
     order.item.ordered_date = today;
@@ -496,7 +570,17 @@ movement_result save_order(const file_table& files, category_record& category, s
     return change_counts(files, category, 0, for_needed_sale ? 0 : order.item.quantity.value());
 }
 
-btrv_status rename_buyer(const file_table& files, const case_key& from, const case_key& to) {
+}  // namespace
+
+movement_result save_order(const file_table& files, category_record& category, sale_record& order,
+                           bool for_needed_sale, packed_date today) {
+    return kept_whole(
+        files, [&] { return save_order_steps(files, category, order, for_needed_sale, today); });
+}
+
+namespace {
+
+btrv_status rename_buyer_steps(const file_table& files, const case_key& from, const case_key& to) {
     if (from == to) {
         return BTRV_OK;
     }
@@ -511,7 +595,16 @@ btrv_status rename_buyer(const file_table& files, const case_key& from, const ca
     });
 }
 
-btrv_status sell_reservations(const file_table& files, const case_key& buyer, packed_date today) {
+}  // namespace
+
+btrv_status rename_buyer(const file_table& files, const case_key& from, const case_key& to) {
+    return kept_whole(files, [&] { return rename_buyer_steps(files, from, to); });
+}
+
+namespace {
+
+btrv_status sell_reservations_steps(const file_table& files, const case_key& buyer,
+                                    packed_date today) {
     record_file<sale_record> sales = files.open<sale_record>();
     if (!sales.is_open()) {
         return sales.status();
@@ -525,7 +618,15 @@ btrv_status sell_reservations(const file_table& files, const case_key& buyer, pa
     });
 }
 
-movement_result release_reservations(const file_table& files, const case_key& buyer) {
+}  // namespace
+
+btrv_status sell_reservations(const file_table& files, const case_key& buyer, packed_date today) {
+    return kept_whole(files, [&] { return sell_reservations_steps(files, buyer, today); });
+}
+
+namespace {
+
+movement_result release_reservations_steps(const file_table& files, const case_key& buyer) {
     std::vector<positioned<sale_record>> bought;
     {
         record_file<sale_record> sales = files.open<sale_record>(OPEN_READ_ONLY);
@@ -552,6 +653,12 @@ movement_result release_reservations(const file_table& files, const case_key& bu
         }
     }
     return {};
+}
+
+}  // namespace
+
+movement_result release_reservations(const file_table& files, const case_key& buyer) {
+    return kept_whole(files, [&] { return release_reservations_steps(files, buyer); });
 }
 
 }  // namespace qv::office

@@ -1,6 +1,7 @@
 // What comes into the stock and what leaves it: receipts, sales, reservations, returns, orders
 // and deletions. Each movement writes the stock and sale records it concerns and then applies
-// its change to the category's counters as they are stored at that moment, so that
+// its change to the category's counters as they are stored at that moment, all in one unit of
+// work, so that whatever moment a kill or a power cut comes
 //
 //     a category's on-hand quantity equals the sum of its stock records' quantities, and
 //     its on-order quantity the sum of its stock orders' quantities.
@@ -34,7 +35,7 @@ enum class sale_kind : int {
 };
 
 // Where a movement stopped. The refusals come before anything is written; the failures name the
-// record call that failed, and what was written before it stays written.
+// record call that failed, and nothing of the movement is kept.
 enum class movement_step {
     done,
     quantity_below_one,

@@ -9,8 +9,12 @@ namespace qv::platform {
 namespace {
 
 // EXTRA is FULL plus a sync of the directory once the journal is gone; without it a power cut
-// could bring the journal back and undo a finished write. The cache is 1 MB a file.
-constexpr const char* SETTINGS = "PRAGMA synchronous = EXTRA; PRAGMA cache_size = -1024";
+// could bring the journal back and undo a finished write. The cache is 1 MB a file. A rollback
+// journal and any synchronous setting but OFF are also what lets a transaction over several
+// attached files commit through a super-journal, all of them or none.
+std::string settings_of(const std::string& schema) {
+    return "PRAGMA " + schema + ".synchronous = EXTRA; PRAGMA " + schema + ".cache_size = -1024";
+}
 
 // SQLite's own handler backs off, which lets newcomers overtake whoever has waited longest.
 int wait_for_other_workstation(void* /*context*/, int attempts) {
@@ -54,7 +58,23 @@ btrv_status database::open(const std::filesystem::path& host_path) {
         return status_for(result);
     }
     sqlite3_busy_handler(connection, wait_for_other_workstation, nullptr);
-    return execute(SETTINGS);
+    return execute(settings_of("main"));
+}
+
+btrv_status database::attach(const std::filesystem::path& host_path, const std::string& schema) {
+    sqlite3_stmt* compiled = nullptr;
+    int result =
+        sqlite3_prepare_v2(connection_.get(), "ATTACH DATABASE ? AS ?", -1, &compiled, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_bind_text(compiled, 1, host_path.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(compiled, 2, schema.c_str(), -1, SQLITE_STATIC);
+        result = sqlite3_step(compiled);
+    }
+    sqlite3_finalize(compiled);
+    if (result != SQLITE_DONE) {
+        return status_for(result);
+    }
+    return execute(settings_of(schema));
 }
 
 btrv_status database::execute(const std::string& script) {

@@ -20,6 +20,9 @@ public:
     btrv_status open(const std::filesystem::path& host_path);
     btrv_status execute(const std::string& script);
     bool in_transaction() const;
+    // Joins another record file to this connection under `schema`, with the same settings, so
+    // that one transaction can span both. Not within a transaction.
+    btrv_status attach(const std::filesystem::path& host_path, const std::string& schema);
 
     // Fills an empty database with this one as it is at one moment.
     btrv_status copy_to(database& target);

@@ -1,10 +1,12 @@
 #include "platform/records/record_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/files/file_system.h"
 #include "platform/records/record_cursor.h"
 #include "platform/records/record_schema.h"
+#include "platform/records/record_unit.h"
 
 namespace qv::platform {
 namespace {
@@ -34,6 +36,9 @@ btrv_status record_manager::btrv_call(btrv_operation operation, position_block& 
         case BTRV_VERSION: return call.deliver(as_characters(bytes_of(VERSION)));
         case BTRV_STOP:
             stopped_ = true;
+            unit_.reset();
+            unit_is_open_ = false;
+            inner_units_ = 0;
             stores_.clear();
             [[fallthrough]];
         case BTRV_RESET: cursors_.clear(); return BTRV_OK;
@@ -41,6 +46,60 @@ btrv_status record_manager::btrv_call(btrv_operation operation, position_block& 
     }
     const auto cursor = cursors_.find(block.handle);
     return cursor == cursors_.end() ? BTRV_NOT_OPEN : cursor->second->perform(operation, call);
+}
+
+btrv_status record_manager::begin_unit(std::span<const std::string> paths) {
+    if (stopped_) {
+        return BTRV_NOT_LOADED;
+    }
+    if (unit_is_open_) {
+        ++inner_units_;
+        unit_->begin_inner();
+        return BTRV_OK;
+    }
+    std::vector<std::shared_ptr<record_store>> stores;
+    for (const std::string& path : paths) {
+        std::shared_ptr<record_store> store;
+        if (connect(path, store) == BTRV_OK && std::ranges::find(stores, store) == stores.end()) {
+            stores.push_back(std::move(store));
+        }
+    }
+    if (unit_ != nullptr && unit_->serves(stores)) {
+        unit_->resume();
+        unit_is_open_ = true;
+        return BTRV_OK;
+    }
+    unit_.reset();
+    const btrv_status status = record_unit::open(stores, unit_);
+    unit_is_open_ = status == BTRV_OK;
+    return status;
+}
+
+btrv_status record_manager::commit_unit() {
+    if (!unit_is_open_) {
+        return BTRV_OK;
+    }
+    if (inner_units_ > 0) {
+        --inner_units_;
+        return unit_->commit_inner();
+    }
+    const btrv_status status = unit_->commit();
+    unit_->finish();
+    unit_is_open_ = false;
+    return status;
+}
+
+void record_manager::abort_unit() {
+    if (!unit_is_open_) {
+        return;  // stopped meanwhile
+    }
+    if (inner_units_ > 0) {
+        --inner_units_;
+        unit_->abort_inner();
+    } else {
+        unit_->finish();
+        unit_is_open_ = false;
+    }
 }
 
 btrv_status record_manager::open(position_block& block, std::string_view path, int mode) {

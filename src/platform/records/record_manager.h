@@ -8,11 +8,14 @@
 //   it has since been deleted. Records with equal keys come in the order they were inserted.
 // - A key given shorter than it is stands for all the keys that begin with it.
 // - A write that answers BTRV_OK is on the disk; any other has changed nothing.
+// - Within a unit of work a write that answers BTRV_OK is on the disk once the unit commits, and
+//   is read back by this program meanwhile; record_unit.h has the rules.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/base/bytes.h"
@@ -23,6 +26,7 @@ namespace qv::platform {
 class file_system;
 class record_cursor;
 class record_store;
+class record_unit;
 
 // Stands for an open file between Open and Close.
 struct position_block {
@@ -49,6 +53,15 @@ public:
     btrv_status btrv_call(btrv_operation operation, position_block& block, byte_span data,
                           std::size_t& data_length, std::string& key, int key_number);
 
+    // Begins a unit of work over the record files at these paths, whose locks it takes in this
+    // order. A file that cannot be reached is left out, and its calls fail as they would anyway.
+    // Begun within another unit, it becomes part of that one, and a file that one leaves out is
+    // written as outside any unit. Each begin is ended by one commit or abort.
+    btrv_status begin_unit(std::span<const std::string> paths);
+    // The unit's failure, if a write within it failed with the disk or the file.
+    btrv_status commit_unit();
+    void abort_unit();
+
 private:
     btrv_status open(position_block& block, std::string_view path, int mode);
     btrv_status create(std::string_view path, const_byte_span description) const;
@@ -60,6 +73,10 @@ private:
     std::map<std::string, std::shared_ptr<record_store>> stores_;
     std::map<std::uint64_t, std::unique_ptr<record_cursor>> cursors_;  // by handle
     std::uint64_t last_handle_ = 0;
+    // The last unit's connection, which the next unit over the same files uses again.
+    std::unique_ptr<record_unit> unit_;
+    bool unit_is_open_ = false;
+    int inner_units_ = 0;  // begun within the open unit
 };
 
 }  // namespace qv::platform

@@ -98,9 +98,11 @@ btrv_status create_record_file(const fs::path& host_path, const file_spec& spec)
 btrv_status copy_record_file(const fs::path& from, const fs::path& to) {
     database source;
     const btrv_status status = source.open(from);
-    return status != BTRV_OK
-               ? status
-               : make_database(to, [&](database& made) { return source.copy_to(made); });
+    return status != BTRV_OK ? status : copy_record_file(source, to);
+}
+
+btrv_status copy_record_file(database& from, const fs::path& to) {
+    return make_database(to, [&](database& made) { return from.copy_to(made); });
 }
 
 bool is_record_file(const fs::path& host_path) {

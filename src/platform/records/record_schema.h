@@ -12,11 +12,15 @@
 
 namespace qv::platform {
 
+class database;
+
 // The file appears whole or not at all, and never in place of another.
 btrv_status create_record_file(const std::filesystem::path& host_path, const file_spec& spec);
 
 // The same for a copy of a record file, which other workstations may be using meanwhile.
 btrv_status copy_record_file(const std::filesystem::path& from, const std::filesystem::path& to);
+// From a connection that may hold the file still in a read transaction of its own.
+btrv_status copy_record_file(database& from, const std::filesystem::path& to);
 
 // Goes by the file's first bytes; it may still be damaged.
 bool is_record_file(const std::filesystem::path& host_path);

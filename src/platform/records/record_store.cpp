@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/records/record_schema.h"
+#include "platform/records/record_unit.h"
 
 namespace qv::platform {
 namespace {
@@ -36,7 +37,31 @@ btrv_status fill_in_number(std::span<char> field, std::int64_t& last_number) {
 
 }  // namespace
 
+store_statements::store_statements(const std::string& schema, int key_count)
+    : select_spec("SELECT spec FROM " + schema + ".header"),
+      select_counters("SELECT record_count, last_position, last_number FROM " + schema + ".header"),
+      update_counters("UPDATE " + schema +
+                      ".header SET record_count = ?, last_position = ?, last_number = ?"),
+      count_deletion("UPDATE " + schema + ".header SET record_count = record_count - 1"),
+      select_at("SELECT position, data FROM " + schema + ".records WHERE position = ?"),
+      delete_at("DELETE FROM " + schema + ".records WHERE position = ?"),
+      insert("INSERT INTO " + schema + ".records (" + for_each_key(key_count, "k#, ") +
+             "data, position) VALUES (" + for_each_key(key_count, "?, ") + "?, ?)"),
+      update("UPDATE " + schema + ".records SET " + for_each_key(key_count, "k# = ?, ") +
+             "data = ? WHERE position = ?") {
+    for (int key = 0; key < key_count; ++key) {
+        const auto nearest = [&](const char* side, const char* order) {
+            return format(
+                "SELECT position, data, k%d FROM %s.records WHERE k%d %s ? ORDER BY k%d %s", key,
+                schema.c_str(), key, side, key, order);
+        };
+        select_forwards.emplace_back(nearest(">=", "ASC"));
+        select_backwards.emplace_back(nearest("<", "DESC"));
+    }
+}
+
 btrv_status record_store::connect() {
+    own_sql_ = std::make_unique<store_statements>("main", 0);
     btrv_status status = database_.open(path_);
     if (status == BTRV_OK) {
         status = inspect(identity_, description_);
@@ -52,8 +77,27 @@ btrv_status record_store::connect() {
     for (int key = 0; key < spec_.header.key_count; ++key) {
         keys_.emplace_back(spec_, key);
     }
-    prepare_statements();
+    own_sql_ = std::make_unique<store_statements>("main", spec_.header.key_count);
     return BTRV_OK;
+}
+
+void record_store::join(record_unit& unit, database& connection, const std::string& schema) {
+    if (unit_sql_ == nullptr || unit_connection_ != &connection || unit_schema_ != schema) {
+        unit_sql_ = std::make_unique<store_statements>(schema, spec_.header.key_count);
+    }
+    unit_connection_ = &connection;
+    unit_schema_ = schema;
+    unit_ = &unit;
+}
+
+void record_store::leave_unit() {
+    unit_ = nullptr;
+}
+
+void record_store::forget_unit_statements() {
+    unit_sql_.reset();  // before the unit's connection closes
+    unit_connection_ = nullptr;
+    unit_ = nullptr;
 }
 
 bool record_store::is_still_valid() {
@@ -64,7 +108,7 @@ bool record_store::is_still_valid() {
 }
 
 btrv_status record_store::inspect(identity& file, std::string& description) {
-    query header(database_, select_spec_);
+    query header(connection(), sql().select_spec);
     if (const btrv_status status = fetch_header(header); status != BTRV_OK) {
         return status;
     }
@@ -77,22 +121,6 @@ btrv_status record_store::inspect(identity& file, std::string& description) {
     return facts.st_size % PAGE_SIZE == 0 ? BTRV_OK : BTRV_FILE_DAMAGED;
 }
 
-void record_store::prepare_statements() {
-    const int count = spec_.header.key_count;
-    insert_ = statement("INSERT INTO records (" + for_each_key(count, "k#, ") +
-                        "data, position) VALUES (" + for_each_key(count, "?, ") + "?, ?)");
-    update_ = statement("UPDATE records SET " + for_each_key(count, "k# = ?, ") +
-                        "data = ? WHERE position = ?");
-    for (int key = 0; key < count; ++key) {
-        const auto nearest = [key](const char* side, const char* order) {
-            return format("SELECT position, data, k%d FROM records WHERE k%d %s ? ORDER BY k%d %s",
-                          key, key, side, key, order);
-        };
-        select_forwards_.emplace_back(nearest(">=", "ASC"));
-        select_backwards_.emplace_back(nearest("<", "DESC"));
-    }
-}
-
 btrv_status record_store::describe(file_spec& spec) {
     counters values;
     const btrv_status status = read_counters(values);
@@ -102,8 +130,8 @@ btrv_status record_store::describe(file_spec& spec) {
 }
 
 btrv_status record_store::find(const key_search& search, bool lock, stored_record& found) {
-    query row(database_,
-              (search.forwards ? select_forwards_ : select_backwards_)[search.key_number]);
+    query row(connection(), (search.forwards ? sql().select_forwards
+                                             : sql().select_backwards)[search.key_number]);
     if (const btrv_status status = row.bind(search.bound).fetch(); status != BTRV_OK) {
         return status;
     }
@@ -116,7 +144,7 @@ btrv_status record_store::find(const key_search& search, bool lock, stored_recor
 }
 
 btrv_status record_store::find_at(record_position position, bool lock, stored_record& found) {
-    query row(database_, select_at_);
+    query row(connection(), sql().select_at);
     btrv_status status = row.bind(position).fetch();
     if (status != BTRV_END_OF_FILE) {
         return status == BTRV_OK ? take_row(row, lock, found) : status;
@@ -151,6 +179,13 @@ btrv_status record_store::take_row(const query& row, bool lock, stored_record& f
 
 template <class Writes>
 btrv_status record_store::in_transaction(Writes writes) {
+    if (unit_ != nullptr) {
+        btrv_status status = unit_->begin_call();
+        if (status == BTRV_OK) {
+            status = writes();
+        }
+        return unit_->end_call(status);
+    }
     btrv_status status = query(database_, begin_).run();
     if (status == BTRV_OK) {
         status = writes();
@@ -183,7 +218,7 @@ btrv_status record_store::insert(stored_record& record) {
         }
         ++values.record_count;
         record.position = static_cast<record_position>(++values.last_position);
-        status = write_row(insert_, record.position, record.data);
+        status = write_row(sql().insert, record.position, record.data);
         return status != BTRV_OK ? status : write_counters(values);
     });
 }
@@ -200,7 +235,7 @@ btrv_status record_store::update(const stored_record& as_read, std::string_view 
     }
     return in_transaction([&] {
         const btrv_status status = check_unchanged(as_read);
-        return status != BTRV_OK ? status : write_row(update_, as_read.position, data);
+        return status != BTRV_OK ? status : write_row(sql().update, as_read.position, data);
     });
 }
 
@@ -208,14 +243,14 @@ btrv_status record_store::erase(const stored_record& as_read) {
     return in_transaction([&] {
         btrv_status status = check_unchanged(as_read);
         if (status == BTRV_OK) {
-            status = query(database_, delete_at_).bind(as_read.position).run();
+            status = query(connection(), sql().delete_at).bind(as_read.position).run();
         }
-        return status != BTRV_OK ? status : query(database_, count_deletion_).run();
+        return status != BTRV_OK ? status : query(connection(), sql().count_deletion).run();
     });
 }
 
 btrv_status record_store::read_counters(counters& values) {
-    query header(database_, select_counters_);
+    query header(connection(), sql().select_counters);
     const btrv_status status = fetch_header(header);
     if (status == BTRV_OK) {
         values = {header.number_at(0), header.number_at(1), header.number_at(2)};
@@ -224,7 +259,7 @@ btrv_status record_store::read_counters(counters& values) {
 }
 
 btrv_status record_store::write_counters(const counters& values) {
-    return query(database_, update_counters_)
+    return query(connection(), sql().update_counters)
         .bind(values.record_count)
         .bind(values.last_position)
         .bind(values.last_number)
@@ -247,7 +282,7 @@ btrv_status record_store::check_unchanged(const stored_record& as_read) {
     if (const btrv_status status = locks_.check_free(as_read.position); status != BTRV_OK) {
         return status;
     }
-    query row(database_, select_at_);
+    query row(connection(), sql().select_at);
     const btrv_status status = row.bind(as_read.position).fetch();
     const bool differs =
         status == BTRV_END_OF_FILE || (status == BTRV_OK && row.bytes_at(DATA) != as_read.data);
@@ -258,7 +293,7 @@ btrv_status record_store::write_row(statement& sql, record_position position,
                                     std::string_view data) {
     std::vector<std::string> entries;
     entries.reserve(keys_.size());  // the query points into them
-    query write(database_, sql);
+    query write(connection(), sql);
     for (const record_key& key : keys_) {
         if (key.leaves_out(data)) {
             write.bind_null();

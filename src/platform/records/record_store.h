@@ -1,8 +1,11 @@
 // One workstation's connection to one record file: finds, adds, changes and removes records.
-// Every write is a transaction of its own, and no lock of SQLite's outlives a call.
+// Every write is a transaction of its own, and no lock of SQLite's outlives a call, unless the
+// store has joined a unit of work: then its calls run on the unit's connection, and a write is
+// a savepoint within the unit's transaction.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,31 @@ struct key_search {
     std::string required_start;  // an entry that starts otherwise counts as none
 };
 
+class record_unit;
+
+// The statements of a store on one connection, which knows the file as `schema`.
+struct store_statements {
+    store_statements(const std::string& schema, int key_count);
+
+    statement select_spec;
+    statement select_counters;
+    statement update_counters;
+    statement count_deletion;
+    statement select_at;
+    statement delete_at;
+    statement insert;
+    statement update;
+    std::vector<statement> select_forwards;  // one for each key
+    std::vector<statement> select_backwards;
+};
+
 class record_store {
 public:
     explicit record_store(std::filesystem::path host_path) : path_(std::move(host_path)) {}
+    record_store(const record_store&) = delete;
+    record_store& operator=(const record_store&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
 
     // Must succeed before anything else is called.
     btrv_status connect();
@@ -49,6 +74,13 @@ public:
     btrv_status update(const stored_record& as_read, std::string_view data);
     btrv_status erase(const stored_record& as_read);
 
+    // From join() to leave_unit() every call runs on the unit's connection, where the file is
+    // attached as `schema`. The statements made for it last until forget_unit_statements(), and
+    // serve again when the store joins the same connection.
+    void join(record_unit& unit, database& connection, const std::string& schema);
+    void leave_unit();
+    void forget_unit_statements();
+
 private:
     struct counters {
         std::int64_t record_count = 0;
@@ -62,7 +94,8 @@ private:
     };
 
     btrv_status inspect(identity& file, std::string& description);
-    void prepare_statements();
+    database& connection() { return unit_ != nullptr ? *unit_connection_ : database_; }
+    store_statements& sql() { return unit_ != nullptr ? *unit_sql_ : *own_sql_; }
     bool has_valid_length(std::string_view data) const;
     btrv_status take_row(const query& row, bool lock, stored_record& found);
 
@@ -86,17 +119,12 @@ private:
     statement begin_{"BEGIN EXCLUSIVE"};
     statement commit_{"COMMIT"};
     statement rollback_{"ROLLBACK"};
-    statement select_spec_{"SELECT spec FROM header"};
-    statement select_counters_{"SELECT record_count, last_position, last_number FROM header"};
-    statement update_counters_{
-        "UPDATE header SET record_count = ?, last_position = ?, last_number = ?"};
-    statement count_deletion_{"UPDATE header SET record_count = record_count - 1"};
-    statement select_at_{"SELECT position, data FROM records WHERE position = ?"};
-    statement delete_at_{"DELETE FROM records WHERE position = ?"};
-    statement insert_;
-    statement update_;
-    std::vector<statement> select_forwards_;  // one for each key
-    std::vector<statement> select_backwards_;
+    std::unique_ptr<store_statements> own_sql_;
+
+    record_unit* unit_ = nullptr;
+    database* unit_connection_ = nullptr;
+    std::string unit_schema_;
+    std::unique_ptr<store_statements> unit_sql_;
 };
 
 }  // namespace qv::platform

@@ -7,6 +7,7 @@
 #include "office/accounting/totals.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
+#include "office/files/unit_of_work.h"
 #include "office/money.h"
 #include "office/texts.h"
 #include "reclib/entry/field_slots.h"
@@ -25,6 +26,8 @@ constexpr int SHOWN_WHEN_LONG = 8;                    // a long account opens on
 constexpr int ROOM_TO_ADD = MAX_AR_TRANSACTIONS - 2;  // leaves room for two tax lines
 constexpr box ENTRY_WINDOW = {8, 10, 72, 15};
 constexpr box NOTES_WINDOW = {3, 12, 77, 15};
+// What a change to an account writes: its transactions, and the case's sums.
+constexpr file_id ACCOUNT_FILES[] = {FILE_CASES, FILE_AR};
 constexpr int NOTE_MARK_ROW = 4;
 constexpr int NOTE_MARK_COLUMN = 77;
 constexpr char LINE_MARK = '\x10';
@@ -101,6 +104,9 @@ private:
     bool remove();
     bool post_interest();
     bool change_balance_forward();
+    // Each change of a transaction and the case's sums that follow it are one unit of work,
+    // kept before the page shows the change. False after a message.
+    bool kept(unit_of_work& unit, int index);
 
     // Files a new transaction at the end of the list. False after a message.
     bool append(ar_transaction transaction);
@@ -245,6 +251,15 @@ key_code ar_list::ar_screen(std::string_view help_line) {
     }
 }
 
+bool ar_list::kept(unit_of_work& unit, int index) {
+    const btrv_status status = unit.commit();
+    // After the message the page is left, and the account is read again when it next opens.
+    if (status != BTRV_OK) {
+        app_.show_message(format("Error updating A/R record %d - %d", index, status));
+    }
+    return status == BTRV_OK;
+}
+
 void ar_list::apply(const ar_change& change) {
     // The letter B stands for a bad-debt line that is still on the account, not one ever met,
     // and the account waits for posting while a line that is still on it does.
@@ -297,6 +312,7 @@ interest_result ar_list::ar_interest(packed_date to_date) {
 bool ar_list::append(ar_transaction transaction) {
     const int index = count();
     transaction.id = 0;
+    unit_of_work unit(app_.files, ACCOUNT_FILES);
     if (account_.file.btrv_insert(transaction, AR_BY_ID) != BTRV_OK) {
         app_.show_message(
             format("Error retrieving A/R record %d - %d", index, account_.file.status()));
@@ -309,9 +325,12 @@ bool ar_list::append(ar_transaction transaction) {
     const record_position position = found ? account_.file.btrv_get_position() : NO_POSITION;
     account_.lines.push_back({position, transaction});
     window_.set_count(count());
+    apply({.added = transaction});
+    if (!kept(unit, index)) {
+        return false;
+    }
     show_at(index);
     ar_format_line(index);
-    apply({.added = transaction});
     show_aging(app_);
     if (position == NO_POSITION) {
         app_.show_message(
@@ -486,6 +505,7 @@ bool ar_list::change_balance_forward() {
         return true;
     }
     positioned<ar_transaction>& forward = account_.lines[0];
+    unit_of_work unit(app_.files, ACCOUNT_FILES);
     ar_transaction stored;
     if (account_.file.btrv_get_direct(forward.position, stored) != BTRV_OK) {
         app_.show_message(format("Error updating A/R record %d - %d", 0, account_.file.status()));
@@ -501,6 +521,9 @@ bool ar_list::change_balance_forward() {
         app_.current_case.unposted_flag = 1;
         store_sums_();
     }
+    if (!kept(unit, 0)) {
+        return false;
+    }
     ar_format_line(0);
     return true;
 }
@@ -512,6 +535,8 @@ bool ar_list::change() {
         return change_balance_forward();
     }
     positioned<ar_transaction>& chosen = account_.lines[current()];
+    // The entry files the change as it ends; nothing is locked while it waits for keys.
+    unit_of_work unit(app_.files, ACCOUNT_FILES);
     ar_transaction before;
     if (account_.file.btrv_get_direct(chosen.position, before) != BTRV_OK) {
         app_.show_message(
@@ -529,8 +554,11 @@ bool ar_list::change() {
         return true;
     }
     chosen.record = *changed;
-    draw_lines();
     apply({.added = *changed, .removed = before});
+    if (!kept(unit, current())) {
+        return false;
+    }
+    draw_lines();
     show_aging(app_);
     return true;
 }
@@ -553,6 +581,7 @@ bool ar_list::remove() {
         PROMPT_ROW, "Are you sure you want to delete this transaction? (Y/N) ", asking::default_no);
     app_.put_chars_attr(row, 0, '\xBA', ATTR_FRAME);
     if (given == answer::yes) {
+        unit_of_work unit(app_.files, ACCOUNT_FILES);
         ar_transaction deleted;
         if (account_.file.btrv_get_direct(account_.lines[current()].position, deleted) != BTRV_OK ||
             account_.file.btrv_delete() != BTRV_OK) {
@@ -560,12 +589,16 @@ bool ar_list::remove() {
                 format("Error retrieving A/R record %d - %d", current(), account_.file.status()));
             return false;
         }
+        const int index = current();
         highlight(false);
-        account_.lines.erase(account_.lines.begin() + current());
+        account_.lines.erase(account_.lines.begin() + index);
         window_.set_count(count());
+        apply({.removed = deleted});
+        if (!kept(unit, index)) {
+            return false;
+        }
         draw_lines();
         app_.print_row(LAST_ROW, "DELETED!");
-        apply({.removed = deleted});
         show_aging(app_);
     } else {
         app_.print_row(LAST_ROW, "NOT DELETED!");
@@ -780,12 +813,19 @@ ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_s
     ar_header header = ar_snapshot_header(app);
     const case_sums sums_before = app.current_case.sums;
     ar_account account(app);
-    if (account.ar_load_transactions(true) <= 0) {
-        return ar_visit::not_opened;
-    }
-    // A balance forward made on opening is on file: its sums must be too, however the page ends.
-    if (!same_bytes(sums_before, app.current_case.sums)) {
-        store_sums();
+    {
+        unit_of_work opening(app.files, ACCOUNT_FILES);
+        if (account.ar_load_transactions(true) <= 0) {
+            return ar_visit::not_opened;
+        }
+        // A balance forward made on opening is filed with its sums, however the page ends.
+        if (!same_bytes(sums_before, app.current_case.sums)) {
+            store_sums();
+        }
+        if (const btrv_status status = opening.commit(); status != BTRV_OK) {
+            app.show_message(format("Error writing record in AR - code %d", status));
+            return ar_visit::not_opened;
+        }
     }
     // Opening the account set its due date, which stays whatever the user does next.
     header.due_date = app.current_case.due_date;
@@ -800,8 +840,12 @@ ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_s
         return ar_visit::abandoned;
     }
     if (app.current_case.status == STATUS_DELETE_ACCOUNT) {
+        unit_of_work deletion(app.files, ACCOUNT_FILES);
         account.ar_confirm_delete_all(status_before);
         store_sums();
+        if (const btrv_status status = deletion.commit(); status != BTRV_OK) {
+            app.show_message(format("Error deleting A/R record %d - %d", 0, status));
+        }
         return ar_visit::deleted;
     }
     return ar_visit::kept;

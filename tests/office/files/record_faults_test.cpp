@@ -8,8 +8,11 @@
 #include <functional>
 
 #include "office/files/file_creation.h"
+#include "office/files/unit_of_work.h"
 #include "office/records/ar_transaction.h"
+#include "office/records/case_record.h"
 #include "platform/records/record_schema.h"
+#include "platform/records/record_snapshot.h"
 #include "support/record_files.h"
 
 namespace qv::office {
@@ -234,6 +237,147 @@ TEST_F(record_faults, a_copy_made_while_another_workstation_writes_is_whole) {
     fs::remove(ar_path.native() + "-journal");
     fs::rename(copy, ar_path);
     EXPECT_GT(record_count(), 0U);
+}
+
+// A case and the transaction filed with it, in one unit of work, until something fails.
+btrv_status add_cases_with_lines(const file_table& files, const other_process& self) {
+    for (int number = 1;; ++number) {
+        unit_of_work unit(files, {FILE_CASES, FILE_AR});
+        case_record head{};
+        head.key.name = text<30>::padded(format("CASE %d", number));
+        ar_transaction line{};
+        line.owner = head.key;
+        if (files.open<case_record>().btrv_insert(head) != BTRV_OK) {
+            return BTRV_IO_ERROR;
+        }
+        ar_file ar = files.open<ar_transaction>();
+        if (ar.btrv_insert(line) != BTRV_OK) {
+            return ar.status();
+        }
+        if (const btrv_status status = unit.commit(); status != BTRV_OK) {
+            return status;
+        }
+        self.report(number);
+    }
+}
+
+class units_among_processes : public record_faults {
+protected:
+    units_among_processes() { EXPECT_EQ(create_file(here.files(), FILE_CASES).status, BTRV_OK); }
+
+    // Every case has its one transaction, and every transaction its case.
+    std::size_t cases_whole() {
+        const std::vector<case_record> cases = here.all<case_record>();
+        const std::vector<ar_transaction> lines = here.all<ar_transaction>(AR_BY_CASE);
+        EXPECT_EQ(cases.size(), lines.size());
+        for (std::size_t next = 0; next < std::min(cases.size(), lines.size()); ++next) {
+            EXPECT_EQ(cases[next].key, lines[next].owner);
+        }
+        return cases.size();
+    }
+};
+
+TEST_F(units_among_processes, a_kill_keeps_each_unit_whole_or_not_at_all) {
+    for (int round = 0; round < 20; ++round) {
+        other_process writer(home, add_cases_with_lines);
+        std::int32_t finished = writer.next_report();
+        ASSERT_GT(finished, 0);
+        usleep(131 * round);
+        writer.kill_now();
+        while (const std::int32_t later = writer.next_report()) {
+            finished = later;
+        }
+        const auto unreported = static_cast<std::int32_t>(cases_whole()) - finished;
+        ASSERT_TRUE(unreported == 0 || unreported == 1) << unreported;
+        EXPECT_EQ(here.files().open(FILE_CASES).delete_run(0, {}), BTRV_OK);
+        EXPECT_EQ(here.files().open(FILE_AR).delete_run(AR_BY_CASE, {}), BTRV_OK);
+    }
+}
+
+TEST_F(units_among_processes, a_full_disk_within_a_unit_keeps_none_of_it) {
+    other_process writer(home, [](const file_table& files, const other_process& self) {
+        const rlimit room{.rlim_cur = 80'000, .rlim_max = 80'000};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+        return add_cases_with_lines(files, self);
+    });
+    std::int32_t finished = 0;
+    while (const std::int32_t later = writer.next_report()) {
+        finished = later;
+    }
+    EXPECT_EQ(writer.exit_code(), BTRV_DISK_FULL);
+    EXPECT_GT(finished, 0);
+    EXPECT_EQ(cases_whole(), static_cast<std::size_t>(finished));
+}
+
+// Half of the workstations write the account before the case, half the other way round, and
+// all name the files in a different order: the locks still come in one order, so none waits
+// for ever and no change is lost.
+TEST_F(units_among_processes, workstations_that_write_two_files_in_either_order_lose_nothing) {
+    static constexpr int STATIONS = 8, ROUNDS = 20;
+    case_record shared_case{};
+    shared_case.key.name = text<30>::padded("SHARED");
+    here.insert(shared_case);
+    here.insert(ar_transaction{});
+    const auto count_twice = [](bool case_first) {
+        return [case_first](const file_table& files, const other_process&) {
+            for (int done = 0; done < ROUNDS;) {
+                unit_of_work unit = case_first ? unit_of_work(files, {FILE_CASES, FILE_AR})
+                                               : unit_of_work(files, {FILE_AR, FILE_CASES});
+                record_file<case_record> cases = files.open<case_record>();
+                ar_file ar = files.open<ar_transaction>();
+                case_record head{};
+                ar_transaction line{};
+                if (cases.btrv_get(GET_FIRST, 0, head) != BTRV_OK ||
+                    ar.btrv_get(GET_FIRST, AR_BY_ID, line) != BTRV_OK) {
+                    return BTRV_IO_ERROR;
+                }
+                head.sums.balance = head.sums.balance + 1;
+                line.quantity += 1;
+                btrv_status status = case_first ? cases.btrv_update(head) : ar.btrv_update(line);
+                if (status == BTRV_OK) {
+                    status = case_first ? ar.btrv_update(line) : cases.btrv_update(head);
+                }
+                if (status == BTRV_CONFLICT) {
+                    continue;  // another workstation came in between: all again
+                }
+                if (status != BTRV_OK) {
+                    return status;
+                }
+                if (const btrv_status status = unit.commit(); status != BTRV_OK) {
+                    return status;
+                }
+                ++done;
+            }
+            return BTRV_OK;
+        };
+    };
+    std::optional<other_process> stations[STATIONS];
+    for (int next = 0; next < STATIONS; ++next) {
+        stations[next].emplace(home, count_twice(next % 2 == 0));
+    }
+    for (auto& station : stations) {
+        EXPECT_EQ(station->exit_code(), BTRV_OK);
+    }
+    EXPECT_EQ(here.all<case_record>().at(0).sums.balance, STATIONS * ROUNDS);
+    EXPECT_EQ(here.all<ar_transaction>().at(0).quantity, STATIONS * ROUNDS);
+}
+
+TEST_F(units_among_processes, a_snapshot_copies_the_files_between_two_units) {
+    other_process writer(home, add_cases_with_lines);
+    ASSERT_GT(writer.next_report(), 0);
+    const fs::path cases_path = home.files().host_path("qv1");
+    for (int round = 0; round < 10; ++round) {
+        const testing::temporary_home copy;
+        fs::create_directories(copy.files().host_path(""));
+        platform::record_snapshot snapshot;
+        snapshot.take({cases_path, ar_path});
+        ASSERT_EQ(snapshot.copy(cases_path, copy.files().host_path("qv1")), BTRV_OK);
+        usleep(2000);  // the writer may not come in between
+        ASSERT_EQ(snapshot.copy(ar_path, copy.files().host_path("ar")), BTRV_OK);
+        const testing::record_station copied(copy);
+        EXPECT_EQ(copied.all<case_record>().size(), copied.all<ar_transaction>().size());
+    }
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ struct folder_stack {
 };
 
 // What can be filed under a case before it is first saved.
-enum class dependent { survivors, todo_list, folder, reservation };
-inline constexpr int DEPENDENT_KINDS = 4;
+enum class dependent { survivors, todo_list, folder, reservation, account };
+inline constexpr int DEPENDENT_KINDS = 5;
 
 class case_program : public reclib::record_program {
 public:
@@ -41,7 +41,7 @@ public:
     void take_loaded_case();
 
     // Whether anything has been filed under the case: a stored case always, a new one once a
-    // survivor, a to-do list, a folder or a reservation has been.
+    // survivor, a to-do list, a folder, a reservation or an account has been.
     bool has_filed_key() const { return filed_key != office::case_key{}; }
     // What the case's dependents are filed under now.
     const office::case_key& dependents_key() const {

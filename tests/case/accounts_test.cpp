@@ -1,7 +1,9 @@
 #include <random>
 
 #include "case/accounts/accounts_page.h"
+#include "case/case_main.h"
 #include "case/find/find_case.h"
+#include "case/pages/frames.h"
 #include "case/save/save_case.h"
 #include "fixture.h"
 #include "office/files/catalogue.h"
@@ -289,6 +291,79 @@ TEST_F(accounts, f3_puts_the_header_back_and_deletes_nothing) {
         },
         "Y<Up><Up*7>D<Enter><Down*6><Home>010127<Enter>", row_shows(3, "Due 01/01/27"), "<F3>");
     EXPECT_EQ(transactions_of(key).size(), 1U);
+}
+
+// Until a renamed case is saved, its account stays where the case is stored; the save moves it.
+TEST_F(accounts, a_renamed_case_files_its_account_under_the_stored_name_until_saved) {
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y<Tab>");
+    case_key renamed = key;
+    renamed.name = text<30>::padded("DOE, JANEY");
+    const auto visit_renamed = [&](bool save) {
+        return run_piece(
+            [&](case_program& app) {
+                load(app, key);
+                app.current_case.key = renamed;
+                open_accounts_page(app);
+                if (save) {
+                    save_case(app, KEY_F1);
+                }
+            },
+            row_shows(7, "Balance forward from memorandum of charges."),
+            "<Ins>Cash<Enter>1160<Enter>-10000<F1>", row_shows(8, "-100.00│  900.00"), "<F3>");
+    };
+    visit_renamed(false);
+    EXPECT_THAT(transactions_of(renamed), ::testing::IsEmpty());
+    EXPECT_EQ(transactions_of(key).size(), 2U);
+    EXPECT_DOUBLE_EQ(stored_balance(), 900.00);
+
+    visit_renamed(true);
+    EXPECT_THAT(transactions_of(key), ::testing::IsEmpty());
+    EXPECT_EQ(transactions_of(renamed).size(), 3U);
+    EXPECT_EQ(office.records.all<case_record>().at(0).key, renamed);
+    EXPECT_DOUBLE_EQ(stored_balance(), 800.00);
+}
+
+// A new preneed case may open its account before it is saved; it cannot then be left unsaved,
+// and its first save keeps the account's sums.
+TEST_F(accounts, a_new_case_with_an_account_is_saved_with_its_sums_or_not_left) {
+    const case_key key = key_of("ROE, RICHARD", "26-103");
+    run_piece(
+        [&](case_program& app) {
+            app.current_case.key = key;
+            app.current_case.status = STATUS_PRENEED;
+            app.current_case.preneed_date = {1, 12, 2026};
+            app.case_detail.services[0].code = 4010;
+            app.case_detail.services[0].amount = 1000;
+            open_accounts_page(app);
+            quit(app);
+            EXPECT_FALSE(app.quitting);
+            save_case(app, KEY_F1);
+        },
+        "Y", row_shows(7, "Balance forward"), "<F3>", shows("Return to menu without saving"), "Y",
+        shows("An account has been added to this new case."), " ", "Y");
+    EXPECT_EQ(transactions_of(key).size(), 1U);
+    ASSERT_EQ(office.records.all<case_record>().size(), 1U);
+    EXPECT_DOUBLE_EQ(stored_balance(), 1000.00);
+}
+
+// The case's totals take the tax rates of its account, which a rename does not take away.
+TEST_F(accounts, a_renamed_case_totals_its_taxes_at_the_rates_of_its_account) {
+    office.change_location([](location_record& location) {
+        location.state_code = text<2>("TN");
+        location.state_tax_rate = 6;
+    });
+    const case_key key = add_billed_case();
+    on_accounts_page(key, "Y<F3>");
+    office.change_location([](location_record& location) { location.state_tax_rate = 7; });
+    run_piece(
+        [&](case_program& app) {
+            load(app, key);
+            app.current_case.key.name = text<30>::padded("DOE, JANEY");
+            show_case_totals(app);
+            app.get_key();
+        },
+        shows("State tax rate:  6.00% on"), " ");
 }
 
 TEST_F(accounts, a_hang_up_after_a_payment_leaves_the_balance_stored) {

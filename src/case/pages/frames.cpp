@@ -172,7 +172,7 @@ std::optional<bool> has_ar_transactions(case_program& app, const case_key& owner
 }
 
 bool has_transactions(case_program& app) {
-    return has_ar_transactions(app, app.current_case.key).value_or(true);
+    return has_ar_transactions(app, app.dependents_key()).value_or(true);
 }
 
 void draw_page_frame(case_program& app, screen_id page) {

@@ -97,6 +97,7 @@ constexpr std::array<std::pair<dependent, std::string_view>, DEPENDENT_KINDS> DE
     {dependent::todo_list, "a to-do list"},
     {dependent::folder, "a folder"},
     {dependent::reservation, "a reservation"},
+    {dependent::account, "an account"},
 }};
 
 // "Survivors and a folder have been added to this new case.", naming what was filed.

@@ -43,7 +43,10 @@ void ar_header::put_back(record_program& app) const {
     account.due_date = due_date;
 }
 
-ar_account::ar_account(record_program& app) : file(app.files.file<ar_transaction>()), app_(app) {}
+ar_account::ar_account(record_program& app) : ar_account(app, app.current_case.key) {}
+
+ar_account::ar_account(record_program& app, const case_key& owner)
+    : owner(owner), file(app.files.file<ar_transaction>()), app_(app) {}
 
 ar_account::~ar_account() {
     ar_close();
@@ -74,7 +77,7 @@ int ar_account::ar_load_transactions(bool create) {
         return 0;
     }
     last_payment = {};
-    const btrv_status status = file.read_run(AR_BY_CASE, account.key, lines);
+    const btrv_status status = file.read_run(AR_BY_CASE, owner, lines);
     if (status != BTRV_OK && status != BTRV_END_OF_FILE) {
         app_.show_message(format("Error finding records - %d", status));
     }
@@ -117,6 +120,7 @@ bool ar_account::create_balance_forward() {
         open_account(app_.current_case, app_.case_detail, app_.info.location);
     bool written = true;
     for (ar_transaction transaction : opening) {
+        transaction.owner = owner;
         if (file.btrv_insert(transaction) != BTRV_OK) {
             app_.show_message(format("Error writing record in AR - code %d", file.status()));
             written = false;
@@ -182,7 +186,6 @@ bool ar_account::ar_delete_all() {
         kept.assign(lines.begin() + index, lines.end());
         break;
     }
-    const case_key& owner = app_.current_case.key;
     app_.print_row(LAST_ROW, "Adjusting Inventory Merchandise...");
     tell_inventory(
         app_,

@@ -31,7 +31,9 @@ ar_header ar_snapshot_header(const record_program& app);
 
 class ar_account {
 public:
+    // The account filed under `owner`, by default the key of the case in hand.
     explicit ar_account(record_program& app);
+    ar_account(record_program& app, const office::case_key& owner);
     ar_account(const ar_account&) = delete;
     ar_account& operator=(const ar_account&) = delete;
     ~ar_account();
@@ -59,6 +61,9 @@ public:
     // Whether a transaction is not yet in the bookkeeping files.
     bool has_unposted() const;
 
+    // The key that the transactions are filed under: the case's as stored, whatever the case in
+    // hand is called until it is saved.
+    const office::case_key owner;
     office::record_file<office::ar_transaction> file;
     std::vector<office::positioned<office::ar_transaction>> lines;
     bool written_off = false;  // a bad-debt transaction was met

@@ -311,6 +311,7 @@ interest_result ar_list::ar_interest(packed_date to_date) {
 
 bool ar_list::append(ar_transaction transaction) {
     const int index = count();
+    transaction.owner = account_.owner;
     transaction.id = 0;
     unit_of_work unit(app_.files, ACCOUNT_FILES);
     if (account_.file.btrv_insert(transaction, AR_BY_ID) != BTRV_OK) {
@@ -810,9 +811,14 @@ field_table ar_transaction_fields(record_program& app, ar_transaction& transacti
 }
 
 ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_sums) {
+    return visit_ar_page(app, app.current_case.key, store_sums);
+}
+
+ar_visit visit_ar_page(record_program& app, const case_key& owner,
+                       const std::function<void()>& store_sums) {
     ar_header header = ar_snapshot_header(app);
     const case_sums sums_before = app.current_case.sums;
-    ar_account account(app);
+    ar_account account(app, owner);
     {
         unit_of_work opening(app.files, ACCOUNT_FILES);
         if (account.ar_load_transactions(true) <= 0) {

@@ -28,6 +28,10 @@ enum class ar_visit { not_opened, abandoned, deleted, kept };
 // change on the page and after a delete-all, so that the stored balance is always the sum of the
 // stored transactions.
 ar_visit visit_ar_page(record_program& app, const std::function<void()>& store_sums);
+// The same for the account filed under `owner`, which a case renamed since it was stored keeps
+// until it is saved.
+ar_visit visit_ar_page(record_program& app, const office::case_key& owner,
+                       const std::function<void()>& store_sums);
 
 // A transaction's line as the account and a contract's ledger show it: date, explanation, code,
 // amount and the running balance after it.

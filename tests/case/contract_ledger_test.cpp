@@ -190,6 +190,26 @@ TEST_F(contract_ledger_page, f3_is_refused_while_a_transaction_added_on_the_visi
     EXPECT_THAT(ledger(), ::testing::IsEmpty());
 }
 
+// A contract that was never stored cannot be found again once the program is cut off, so the
+// lines filed for it on the visit go with it; a stored one keeps them.
+TEST_F(contract_ledger_page, lines_of_a_contract_never_stored_go_when_the_terminal_is_lost) {
+    run_piece(
+        [&](case_program& app) {
+            load(app, key_);
+            open_preneed_page(app);
+        },
+        "Y", "<Down*12>", "<Up*11><Home>PN-9<Enter><Down*10>",
+        "<Ins>Deposit<Enter>1110<Enter>10000<F1>", "<Up*11><Home>PN-8<Enter><Down*10>",
+        "<Ins>Gift<Enter>1110<Enter>500<F1>", row_shows(12, "1110"));  // the terminal is lost here
+    EXPECT_THAT(ledger(), ::testing::IsEmpty());
+    EXPECT_THAT(office.records.all<preneed_contract>(), ::testing::IsEmpty());
+
+    add_contract();
+    in_ledger("<Ins>Deposit<Enter>1110<Enter>10000<F1>", row_shows(11, "1110"));
+    ASSERT_EQ(ledger().size(), 1U);
+    EXPECT_EQ(ledger()[0].contract_number.trimmed(), "PN-1");
+}
+
 TEST_F(contract_ledger_page, a_full_ledger_takes_no_more_but_can_still_be_changed) {
     add_contract();
     for (int line = 0; line < MAX_CONTRACT_TRANSACTIONS; ++line) {

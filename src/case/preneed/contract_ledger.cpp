@@ -6,6 +6,7 @@
 #include "office/accounting/interest.h"
 #include "office/dates.h"
 #include "office/files/catalogue.h"
+#include "office/files/unit_of_work.h"
 #include "office/texts.h"
 #include "reclib/accounts/ar_page.h"
 #include "reclib/entry/field_slots.h"
@@ -176,6 +177,18 @@ bool contract_ledger::move_by(key_code key) {
         default: break;
     }
     return true;
+}
+
+void contract_ledger::withdraw_added() {
+    unit_of_work unit(app_.files, {FILE_PRENEED_TRANSACTIONS});
+    for (const std::int32_t id : added_ids_) {
+        preneed_transaction stored;
+        if (file_.btrv_get(GET_EQUAL, PN_BY_ID, le<std::int32_t>(id), stored) == BTRV_OK) {
+            static_cast<void>(file_.btrv_delete());
+        }
+    }
+    static_cast<void>(unit.commit());
+    added_ids_.clear();
 }
 
 void contract_ledger::show_failure(int index) {

@@ -26,6 +26,9 @@ public:
     key_code pn_screen(std::string_view help_line);
     // A transaction added during this visit is still on file, so the contract must be stored.
     bool has_added() const { return !added_ids_.empty(); }
+    // Deletes the transactions added during this visit, for a contract that can no longer be
+    // stored.
+    void withdraw_added();
 
 private:
     int count() const { return static_cast<int>(visit_.transactions.size()); }

@@ -13,6 +13,7 @@
 #include "office/files/unit_of_work.h"
 #include "office/money.h"
 #include "office/texts.h"
+#include "platform/keyboard.h"
 #include "reclib/entry/mask.h"
 #include "reclib/entry/run_screen.h"
 
@@ -274,12 +275,20 @@ void run_preneed_page(case_program& app, contract_file& contracts, contract_ledg
                 return repeat_on_preneed_page(app, visit.contract, field);
             },
     };
-    for (;;) {
-        const key_code key = screen.run(options);
-        if ((key == KEY_F1 && store_contract(app, contracts, ledger, visit)) ||
-            (key == KEY_F3 && may_quit(app, list))) {
-            break;
+    try {
+        for (;;) {
+            const key_code key = screen.run(options);
+            if ((key == KEY_F1 && store_contract(app, contracts, ledger, visit)) ||
+                (key == KEY_F3 && may_quit(app, list))) {
+                break;
+            }
         }
+    } catch (const platform::terminal_lost&) {
+        // Nobody can store the contract any more, so what was filed for it goes with it.
+        if (visit.position == NO_POSITION) {
+            list.withdraw_added();
+        }
+        throw;
     }
     for (const int row : {MESSAGE_ROW, PROMPT_ROW, LAST_ROW}) {
         app.clear_row(row);

@@ -251,6 +251,9 @@ TEST_F(saving, the_notice_names_what_a_new_case_has_filed) {
          "Survivors and a folder have been added to this new case."},
         {{dependent::reservation, dependent::todo_list, dependent::survivors, dependent::folder},
          "Survivors, a to-do list, a folder and a reservation have been added."},
+        {{dependent::reservation, dependent::todo_list, dependent::survivors, dependent::folder,
+          dependent::account},
+         "Survivors, to-do list, folder, reservation and account have been added."},
     };
     for (const auto& [filed, notice] : notices) {
         run_piece(

@@ -91,21 +91,27 @@ void rekey_folder_records(case_program& app, const case_key& from, const case_ke
     app.close_side_file(file);
 }
 
-// What the notice calls each kind of dependent, in the order it names them.
-constexpr std::array<std::pair<dependent, std::string_view>, DEPENDENT_KINDS> DEPENDENT_NOUNS = {{
-    {dependent::survivors, "survivors"},
-    {dependent::todo_list, "a to-do list"},
-    {dependent::folder, "a folder"},
-    {dependent::reservation, "a reservation"},
-    {dependent::account, "an account"},
+// What the notice calls each kind of dependent, in the order it names them, and the word alone for
+// when the row has no room for the article.
+struct dependent_noun {
+    dependent kind;
+    std::string_view with_article;
+    std::string_view alone;
+};
+constexpr std::array<dependent_noun, DEPENDENT_KINDS> DEPENDENT_NOUNS = {{
+    {dependent::survivors, "survivors", "survivors"},
+    {dependent::todo_list, "a to-do list", "to-do list"},
+    {dependent::folder, "a folder", "folder"},
+    {dependent::reservation, "a reservation", "reservation"},
+    {dependent::account, "an account", "account"},
 }};
 
-// "Survivors and a folder have been added to this new case.", naming what was filed.
-std::string unsaved_dependents_line(const case_program& app) {
+// "Survivors and a folder have been added", naming what was filed.
+std::string dependents_added(const case_program& app, std::string_view dependent_noun::*noun) {
     std::vector<std::string_view> filed;
-    for (const auto& [kind, noun] : DEPENDENT_NOUNS) {
-        if (app.has_unsaved(kind)) {
-            filed.push_back(noun);
+    for (const dependent_noun& kind : DEPENDENT_NOUNS) {
+        if (app.has_unsaved(kind.kind)) {
+            filed.push_back(kind.*noun);
         }
     }
     std::string named;
@@ -115,11 +121,24 @@ std::string unsaved_dependents_line(const case_program& app) {
     }
     named[0] = to_upper(named[0]);
     const bool plural = filed.size() > 1 || app.has_unsaved(dependent::survivors);
-    const std::string line = named + (plural ? " have" : " has") + " been added";
-    // All four at once leave no room on the row for the rest of the sentence.
-    constexpr std::string_view ENDING = " to this new case.";
-    const bool fits = 1 + line.size() + ENDING.size() <= platform::SCREEN_COLUMNS;
-    return line + std::string(fits ? ENDING : ".");
+    return named + (plural ? " have" : " has") + " been added";
+}
+
+// "Survivors and a folder have been added to this new case.", shortened until it fits its row
+// from column 1 when many kinds were filed.
+std::string unsaved_dependents_line(const case_program& app) {
+    const std::string named = dependents_added(app, &dependent_noun::with_article);
+    const std::string candidates[] = {
+        named + " to this new case.",
+        named + ".",
+        dependents_added(app, &dependent_noun::alone) + ".",
+    };
+    for (const std::string& line : candidates) {
+        if (1 + line.size() <= platform::SCREEN_COLUMNS - 1) {
+            return line;
+        }
+    }
+    return candidates[std::size(candidates) - 1];
 }
 
 // The notice, which names all that a new case has filed, survivors or others.

@@ -254,7 +254,9 @@ TEST_P(random_keys, neither_crash_nor_hang_nor_break_the_office) {
         const std::vector<key_code> keys = stress::random_keys(seed, keys_per_stream());
         const stream_end end = run_in_child(office, under_test, keys);
         const std::string how = replay(under_test, seed, keys, end.progress);
-        const std::vector<std::string> faults = integrity_faults(office.records);
+        const std::vector<std::string> faults =
+            integrity_faults(office.records, under_test.place->sets_totals ? balances::set_by_hand
+                                                                           : balances::summed);
         EXPECT_EQ(end.fault(), "") << how;
         EXPECT_THAT(faults, ::testing::IsEmpty()) << how;
         if (!end.fault().empty() || !faults.empty()) {

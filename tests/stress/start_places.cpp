@@ -86,7 +86,7 @@ std::vector<start_place> receivables_places() {
         {"by_age",              level, "A<Enter>Y",                  "Accounts Receivable List"},
         {"by_payor",            level, "P<Enter>",                   "COUNTY WELFARE"},
         {"account_page",        level, "N<Enter><F9>",               "Payment, thank you"},
-        {"stored_totals",       level, "N<Enter><Shift-F9>",         "Arrangement:"},
+        {"stored_totals",       level, "N<Enter><Shift-F9>",         "Arrangement:", true},
         {"statement_run",       level, "N<Enter>*P",                 "Enter date to be used for invoices"},
         {"envelopes_question",  level, "N<Enter>*P<Enter>",          "Do you want to print envelopes?"},
         {"statement_printer",   level, "N<Enter>*P<Enter><Enter>",   "Ready to print statement 1 of 4"},

@@ -16,6 +16,8 @@ struct start_place {
     platform::arguments words;  // what the program is started with
     std::string keys;           // in a test's script, "<F2>fDOE<Enter><Enter>"
     std::string sight;          // what the screen shows once the keys are typed
+    // Where the stream may set an account's stored totals apart from its transactions.
+    bool sets_totals = false;
 };
 
 struct stream_program {

@@ -159,7 +159,7 @@ void check_balances(const record_station& records, std::vector<std::string>& fau
 
 }  // namespace
 
-std::vector<std::string> integrity_faults(const record_station& records) {
+std::vector<std::string> integrity_faults(const record_station& records, balances kept) {
     const case_index cases(records);
     std::vector<std::string> faults;
     check_details(records, cases, faults);
@@ -169,7 +169,9 @@ std::vector<std::string> integrity_faults(const record_station& records) {
     check_folders(records, cases, faults);
     check_contracts(records, cases, faults);
     check_merchandise(records, cases, faults);
-    check_balances(records, faults);
+    if (kept == balances::summed) {
+        check_balances(records, faults);
+    }
     return faults;
 }
 

@@ -18,7 +18,13 @@
 
 namespace qv::testing {
 
+// Whether a stored balance must be the sum of its transactions. The receivables program's window
+// for the stored totals sets them apart on purpose, so a run that works in it cannot hold them to
+// that.
+enum class balances { summed, set_by_hand };
+
 // One line for each fault, naming the record; none for a sound office.
-std::vector<std::string> integrity_faults(const record_station& records);
+std::vector<std::string> integrity_faults(const record_station& records,
+                                          balances kept = balances::summed);
 
 }  // namespace qv::testing

@@ -187,6 +187,7 @@ void contract_ledger::withdraw_added() {
             static_cast<void>(file_.btrv_delete());
         }
     }
+    // The terminal is gone, so a failure can be told to nobody; the lines then stay, as before.
     static_cast<void>(unit.commit());
     added_ids_.clear();
 }
